@@ -1,0 +1,56 @@
+// The stored keys' budgets: a write (committed to a real file) and reads from the mirror.
+#include <benchmark/benchmark.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "platform/store/KeyStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A store in a fresh temp folder, removed afterwards; 200 keys, about what a game keeps.
+struct TempStore {
+    TempStore() {
+        std::string pattern = (fs::temp_directory_path() / "zt-keybench-XXXXXX").string();
+        if (!::mkdtemp(pattern.data())) std::abort();
+        dir = pattern;
+        store = std::make_unique<engine::KeyStore>(dir + "/keys.db");
+        for (int i = 0; i < 200; ++i) store->SetInt("QTD" + std::to_string(i), i);
+        store->SetString("Muito Raros", "Médios");
+    }
+    ~TempStore() {
+        store.reset();
+        std::error_code ignored;
+        fs::remove_all(dir, ignored);
+    }
+    std::string dir;
+    std::unique_ptr<engine::KeyStore> store;
+};
+
+void BM_WriteInt(benchmark::State& state) {
+    TempStore t;
+    const std::string key = "QTD25";
+    std::int32_t value = 0;
+    for (auto _ : state) t.store->SetInt(key, ++value);
+}
+BENCHMARK(BM_WriteInt)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void BM_ReadInt(benchmark::State& state) {
+    TempStore t;
+    const std::string key = "QTD25";
+    for (auto _ : state) benchmark::DoNotOptimize(t.store->GetInt(key));
+}
+BENCHMARK(BM_ReadInt)->Repetitions(9)->ReportAggregatesOnly(true);
+
+void BM_ReadString(benchmark::State& state) {
+    TempStore t;
+    const std::string key = "Muito Raros";
+    for (auto _ : state) benchmark::DoNotOptimize(t.store->GetString(key));
+}
+BENCHMARK(BM_ReadString)->Repetitions(9)->ReportAggregatesOnly(true);
+
+}  // namespace

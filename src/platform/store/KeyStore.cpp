@@ -1,0 +1,348 @@
+#include "platform/store/KeyStore.h"
+
+// How the store keeps its promises:
+// - One table, keys(name, kind, value). value has no declared type, so SQLite keeps each
+//   integer, real and text exactly as it was bound; kind says which of the three the key holds.
+// - WAL with synchronous=NORMAL. A commit has reached the WAL file (the OS's page cache) when
+//   its statement returns, so a game process that is killed or crashes loses nothing it wrote;
+//   only a power cut or an OS crash could drop the last few commits. That is the durability we
+//   need, and it keeps a write to tens of microseconds instead of an fsync each.
+// - Every write is its own autocommit statement. Reads come from cache_, loaded at open and
+//   kept in step with each write, so they never touch SQLite.
+// - One mutex around everything: writes arrive from SDK callback threads.
+// - A file that cannot be opened, is not a database or fails quick_check is moved aside with
+//   its -wal and -shm (a stale WAL must never be read as part of the fresh file) and a fresh
+//   store takes its place. When not even that works the keys live in memory for the session.
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <limits>
+#include <system_error>
+
+#include "platform/core/Log.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBusyTimeoutMs = 2000;
+constexpr const char* kMemory = ":memory:";
+
+// WITHOUT ROWID: the name is the only lookup, so the table is the name's b-tree itself.
+constexpr const char* kSchema =
+    "CREATE TABLE IF NOT EXISTS keys ("
+    "name TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID";
+constexpr const char* kUpsert = "INSERT OR REPLACE INTO keys (name, kind, value) VALUES (?1, ?2, ?3)";
+constexpr const char* kErase = "DELETE FROM keys WHERE name = ?1";
+constexpr const char* kSelectAll = "SELECT name, kind, value FROM keys";
+constexpr const char* kEraseAll = "DELETE FROM keys";
+
+bool Exists(const std::string& path) {
+    struct stat st;
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+std::string ErrnoText(int err) { return std::error_code(err, std::generic_category()).message(); }
+
+// The first column of the first row of a pragma; an empty string when it gives no row.
+int QueryText(sqlite3* db, const char* sql, std::string& out, std::string& why) {
+    sqlite3_stmt* stmt = nullptr;
+    int rc = sqlite3_prepare_v2(db, sql, -1, &stmt, nullptr);
+    if (rc == SQLITE_OK) {
+        rc = sqlite3_step(stmt);
+        if (rc == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(stmt, 0);
+            out = text ? reinterpret_cast<const char*>(text) : "";
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            out.clear();
+            rc = SQLITE_OK;
+        }
+    }
+    if (rc != SQLITE_OK) why = Str(sql, ": ", sqlite3_errmsg(db));
+    sqlite3_finalize(stmt);
+    return rc;
+}
+
+int Exec(sqlite3* db, const char* sql, std::string& why) {
+    int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) why = Str(sql, ": ", sqlite3_errmsg(db));
+    return rc;
+}
+
+// Renames path (and its -wal and -shm) to "<path>.corrupt-<YYYYMMDD-HHMMSS>[-n]".
+bool MoveAside(const std::string& path, std::string& aside, std::string& why) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = path + ".corrupt-" + stamp;
+    aside = base;
+    for (int n = 1; Exists(aside) || Exists(aside + "-wal") || Exists(aside + "-shm"); ++n)
+        aside = base + "-" + std::to_string(n);
+    if (std::rename(path.c_str(), aside.c_str()) != 0) {
+        why = Str("cannot rename it to ", aside, ": ", ErrnoText(errno));
+        return false;
+    }
+    for (const char* suffix : {"-wal", "-shm"}) {
+        const std::string from = path + suffix;
+        if (!Exists(from)) continue;
+        if (std::rename(from.c_str(), (aside + suffix).c_str()) != 0) {
+            int err = errno;
+            // Left in place it would be taken for the fresh file's own: remove it instead.
+            std::remove(from.c_str());
+            Log::Warning(Str("stored keys: could not move ", from, " aside (", ErrnoText(err), "); removed it"));
+        }
+    }
+    return true;
+}
+
+// Errors that say nothing about the file itself: it is not moved aside for these.
+bool Transient(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+}
+
+}  // namespace
+
+KeyStore::KeyStore(const std::string& path) : path_(path) {
+    try {
+        Open();
+    } catch (const std::exception& e) {
+        // Only allocation can throw in here; the game must still start.
+        Close();
+        Log::Error(Str("stored keys: could not open ", path_, ": ", e.what()));
+    }
+}
+
+KeyStore::~KeyStore() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Close();
+}
+
+void KeyStore::Open() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::string why;
+    int rc = TryOpen(path_, why);
+    if (rc == SQLITE_OK) return;
+    if (path_ == kMemory) {
+        Close();
+        Log::Error(Str("stored keys: no in-memory store (", why, "); keys will not be kept"));
+        return;
+    }
+
+    // The failed connection stays open until the files are renamed: closing it first would let
+    // SQLite delete the -wal it could not use, and with it what the broken file still held.
+    FinalizeStatements();
+    std::string aside, moveWhy;
+    const bool moved = Exists(path_) && !Transient(rc) && MoveAside(path_, aside, moveWhy);
+    Close();
+    if (moved) {
+        movedAside_ = aside;
+        Log::Error(Str("stored keys: ", path_, " was unusable (", why, "); moved it aside to ", aside,
+                       " and started a fresh store"));
+        rc = TryOpen(path_, why);
+        if (rc == SQLITE_OK) return;
+        Close();
+    } else if (!moveWhy.empty()) {
+        why += "; " + moveWhy;
+    }
+
+    Log::Error(Str("stored keys: cannot use ", path_, " (", why,
+                   "); keys are kept in memory for this session only"));
+    std::string memoryWhy;
+    if (TryOpen(kMemory, memoryWhy) != SQLITE_OK) {
+        Close();
+        Log::Error(Str("stored keys: no in-memory store either (", memoryWhy, ")"));
+    }
+}
+
+int KeyStore::TryOpen(const std::string& file, std::string& why) {
+    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
+    if (rc != SQLITE_OK) {
+        why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
+        return rc;
+    }
+    sqlite3_extended_result_codes(db_, 1);
+    sqlite3_busy_timeout(db_, kBusyTimeoutMs);
+    // SQLite quietly opens a file it may not write read-only; every Set would then fail.
+    if (sqlite3_db_readonly(db_, "main") == 1) {
+        why = "the file is read-only";
+        return SQLITE_READONLY;
+    }
+
+    // The first statements read the header: a file that is not a database fails here.
+    std::string mode;
+    rc = QueryText(db_, "PRAGMA journal_mode=WAL", mode, why);
+    if (rc != SQLITE_OK) return rc;
+    if (file != kMemory && mode != "wal")
+        Log::Warning(Str("stored keys: ", file, " stays in journal mode ", mode, " (no WAL here)"));
+    if ((rc = Exec(db_, "PRAGMA synchronous=NORMAL", why)) != SQLITE_OK) return rc;
+
+    std::string check;
+    rc = QueryText(db_, "PRAGMA quick_check", check, why);
+    if (rc != SQLITE_OK) return rc;
+    if (check != "ok") {
+        // The report is one line per fault, possibly many: keep the log line short.
+        for (char& c : check)
+            if (c == '\n') c = ' ';
+        if (check.size() > 200) check = check.substr(0, 200) + "...";
+        why = "integrity check: " + check;
+        return SQLITE_CORRUPT;
+    }
+
+    if ((rc = Exec(db_, kSchema, why)) != SQLITE_OK) return rc;
+    for (auto [sql, stmt] : {std::pair{kUpsert, &upsert_}, std::pair{kErase, &erase_}}) {
+        rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
+        if (rc != SQLITE_OK) {
+            why = Str(sql, ": ", sqlite3_errmsg(db_));
+            return rc;
+        }
+    }
+    return Load(why);
+}
+
+int KeyStore::Load(std::string& why) {
+    cache_.clear();
+    sqlite3_stmt* select = nullptr;
+    int rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &select, nullptr);
+    int skipped = 0;
+    while (rc == SQLITE_OK && (rc = sqlite3_step(select)) == SQLITE_ROW) {
+        rc = SQLITE_OK;
+        const char* name = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
+        std::string key(name ? name : "", static_cast<size_t>(sqlite3_column_bytes(select, 0)));
+        const int kind = sqlite3_column_int(select, 1);
+        const int type = sqlite3_column_type(select, 2);
+        if (kind == static_cast<int>(Kind::Int) && type == SQLITE_INTEGER) {
+            sqlite3_int64 v = sqlite3_column_int64(select, 2);
+            if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())
+                cache_.emplace(std::move(key), Value(std::in_place_index<0>, static_cast<std::int32_t>(v)));
+            else
+                ++skipped;
+        } else if (kind == static_cast<int>(Kind::Float) && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
+            // Every float is exact as a double, so the round trip gives the same bits back.
+            cache_.emplace(std::move(key), Value(std::in_place_index<1>, static_cast<float>(sqlite3_column_double(select, 2))));
+        } else if (kind == static_cast<int>(Kind::Float) && type == SQLITE_NULL) {
+            // SQLite binds a NaN as NULL.
+            cache_.emplace(std::move(key), Value(std::in_place_index<1>, std::numeric_limits<float>::quiet_NaN()));
+        } else if (kind == static_cast<int>(Kind::String) && (type == SQLITE_TEXT || type == SQLITE_BLOB)) {
+            const char* text = static_cast<const char*>(sqlite3_column_blob(select, 2));
+            std::string value(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select, 2)));
+            cache_.emplace(std::move(key), Value(std::in_place_index<2>, std::move(value)));
+        } else {
+            ++skipped;
+        }
+    }
+    if (rc == SQLITE_DONE) rc = SQLITE_OK;
+    if (rc != SQLITE_OK) why = Str("reading the keys: ", sqlite3_errmsg(db_));
+    sqlite3_finalize(select);
+    if (rc == SQLITE_OK && skipped > 0)
+        Log::Warning(Str("stored keys: ignored ", skipped, " keys of unknown kind in ", path_));
+    return rc;
+}
+
+void KeyStore::FinalizeStatements() {
+    sqlite3_finalize(upsert_);
+    sqlite3_finalize(erase_);
+    upsert_ = erase_ = nullptr;
+}
+
+void KeyStore::Close() {
+    FinalizeStatements();
+    if (db_) sqlite3_close_v2(db_);
+    db_ = nullptr;
+    cache_.clear();
+}
+
+void KeyStore::Write(const std::string& key, const Value& value) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (upsert_) {
+        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
+        if (auto* i = std::get_if<std::int32_t>(&value))
+            sqlite3_bind_int(upsert_, 3, *i);
+        else if (auto* f = std::get_if<float>(&value))
+            sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
+        else if (auto* s = std::get_if<std::string>(&value))
+            sqlite3_bind_text(upsert_, 3, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
+        int rc = sqlite3_step(upsert_);
+        sqlite3_reset(upsert_);
+        sqlite3_clear_bindings(upsert_);
+        // The game goes on with the value it wrote; only its saving failed.
+        if (rc != SQLITE_DONE) Log::Error(Str("stored keys: could not save key ", key, ": ", sqlite3_errmsg(db_)));
+    }
+    cache_.insert_or_assign(key, value);
+}
+
+const KeyStore::Value* KeyStore::Find(const std::string& key) const {
+    auto it = cache_.find(key);
+    return it == cache_.end() ? nullptr : &it->second;
+}
+
+std::int32_t KeyStore::GetInt(const std::string& key, std::int32_t def) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const Value* v = Find(key);
+    const std::int32_t* i = v ? std::get_if<std::int32_t>(v) : nullptr;
+    return i ? *i : def;
+}
+
+float KeyStore::GetFloat(const std::string& key, float def) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const Value* v = Find(key);
+    const float* f = v ? std::get_if<float>(v) : nullptr;
+    return f ? *f : def;
+}
+
+std::string KeyStore::GetString(const std::string& key, const std::string& def) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const Value* v = Find(key);
+    const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+    return s ? *s : def;
+}
+
+void KeyStore::SetInt(const std::string& key, std::int32_t value) { Write(key, Value(std::in_place_index<0>, value)); }
+void KeyStore::SetFloat(const std::string& key, float value) { Write(key, Value(std::in_place_index<1>, value)); }
+void KeyStore::SetString(const std::string& key, const std::string& value) {
+    Write(key, Value(std::in_place_index<2>, value));
+}
+
+bool KeyStore::HasKey(const std::string& key) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return Find(key) != nullptr;
+}
+
+bool KeyStore::KindOf(const std::string& key, Kind& kind) const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    const Value* v = Find(key);
+    if (!v) return false;
+    kind = static_cast<Kind>(v->index());
+    return true;
+}
+
+void KeyStore::DeleteKey(const std::string& key) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    auto it = cache_.find(key);
+    if (it == cache_.end()) return;
+    if (erase_) {
+        sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        int rc = sqlite3_step(erase_);
+        sqlite3_reset(erase_);
+        sqlite3_clear_bindings(erase_);
+        if (rc != SQLITE_DONE) Log::Error(Str("stored keys: could not delete key ", key, ": ", sqlite3_errmsg(db_)));
+    }
+    cache_.erase(it);
+}
+
+void KeyStore::DeleteAll() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    std::string why;
+    if (db_ && Exec(db_, kEraseAll, why) != SQLITE_OK) Log::Error(Str("stored keys: could not delete all keys: ", why));
+    cache_.clear();
+}
+
+}  // namespace engine
