@@ -1,0 +1,18 @@
+#pragma once
+// A sound loaded by resource path. Its length is read from the file so that playback state
+// can follow the engine clock without decoding; the back end decodes it to play it.
+#include <string>
+
+namespace engine {
+
+struct AudioClip {
+    std::string path;  // resource path, e.g. "Sounds/Voices/000025"
+    std::string file;  // the file on disk
+    float length = 0;  // seconds
+    int sampleRate = 0, channels = 0;
+};
+
+// Reads the length of a PCM WAV file; false when it is not one.
+bool ReadWavInfo(const std::string& file, AudioClip& clip);
+
+}  // namespace engine

@@ -1,0 +1,353 @@
+#include "platform/core/Engine.h"
+
+#include <algorithm>
+#include <cassert>
+#include <functional>
+
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/core/Random.h"
+#include "platform/data/ComponentRegistry.h"
+#include "platform/data/Resources.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/FrameSystems.h"
+#include "platform/store/KeyStore.h"
+
+namespace engine {
+namespace {
+Engine* gCurrent = nullptr;
+}
+
+Engine& Engine::Current() {
+    assert(gCurrent && "no engine is running");
+    return *gCurrent;
+}
+
+bool Engine::HasCurrent() { return gCurrent != nullptr; }
+
+Engine::Engine(const EngineOptions& options) {
+    previous_ = gCurrent;
+    gCurrent = this;
+    RegisterEngineComponents();
+    Random::InitState(options.seed);
+    if (options.store) {
+        store_ = options.store;
+    } else {
+        ownStore_ = std::make_unique<KeyStore>(":memory:");
+        store_ = ownStore_.get();
+    }
+    if (options.resources) {
+        resources_ = options.resources;
+    } else {
+        ownResources_ = std::make_unique<Resources>(Resources::DefaultRoots());
+        resources_ = ownResources_.get();
+    }
+    physics_ = std::make_unique<Physics2D>(*this);
+    input_ = std::make_unique<InputState>();
+}
+
+Engine::~Engine() {
+    // Every object goes, with its OnDestroy, before the systems it may touch.
+    std::vector<GameObject*> all;
+    for (auto& o : objects_)
+        if (!o->transform().parent()) all.push_back(o.get());
+    for (GameObject* o : all) RemoveObject(o);
+    objects_.clear();
+    gCurrent = previous_;
+}
+
+GameObject* Engine::NewObject(const std::string& name, Transform* parent) {
+    auto object = std::make_unique<GameObject>(*this, name);
+    GameObject* raw = object.get();
+    raw->scene_ = sceneHandle_;
+    if (parent) {
+        raw->transform().SetParent(parent, false);
+        raw->scene_ = parent->gameObject()->scene_;
+    }
+    byId_[raw->id()] = raw;
+    objects_.push_back(std::move(object));
+    return raw;
+}
+
+GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
+    GameObject* o = NewObject(name, parent);
+    Adopt(o);
+    return o;
+}
+
+void Engine::Adopt(GameObject* root) {
+    // Mark the whole subtree as run by the engine, then wake it in order.
+    std::function<void(GameObject*)> mark = [&](GameObject* o) {
+        o->adopted_ = true;
+        for (Transform* c : o->transform().children()) mark(c->gameObject());
+    };
+    mark(root);
+    Transform* parent = root->transform().parent();
+    root->RefreshActive(parent ? parent->gameObject()->activeInHierarchy() : true);
+}
+
+void Engine::Awaken(GameObject* o) {
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+        if (o->destroyed_ || !o->activeInHierarchy_) return;
+        Component* c = o->components_[i].get();
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+    }
+}
+
+void Engine::Enable(GameObject* o) {
+    Awaken(o);
+    for (std::size_t i = 0; i < o->components_.size(); ++i) {
+        if (o->destroyed_ || !o->activeInHierarchy_) return;
+        Component* c = o->components_[i].get();
+        if (!c->enabled_) continue;
+        c->OnEnable();
+        QueueStart(c);
+    }
+}
+
+void Engine::Disable(GameObject* o) {
+    for (auto& c : o->components_) {
+        coroutines_.StopOwnedBy(c.get());
+        if (c->awoken_ && c->enabled_ && !o->destroyed_) c->OnDisable();
+    }
+}
+
+void Engine::QueueStart(Component* c) {
+    if (c->started_ || c->startQueued_) return;
+    c->startQueued_ = true;
+    startQueue_.emplace_back(c->gameObject()->id(), c);
+}
+
+void Engine::RunPendingStarts() {
+    for (std::size_t i = 0; i < startQueue_.size(); ++i) {
+        auto [id, c] = startQueue_[i];
+        if (!IsAlive(id)) continue;
+        c->startQueued_ = false;
+        GameObject* o = c->gameObject();
+        if (o->destroyed_ || !o->activeInHierarchy_ || !c->enabled_ || c->started_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+    startQueue_.clear();
+}
+
+template <class Hook>
+void Engine::ForEachLive(Hook hook) {
+    // Objects made during the pass are appended; they have not started, so they are skipped.
+    for (std::size_t i = 0; i < objects_.size(); ++i) {
+        GameObject* o = objects_[i].get();
+        if (!o->activeInHierarchy_ || o->destroyed_ || !o->adopted_) continue;
+        for (std::size_t k = 0; k < o->components_.size(); ++k) {
+            Component* c = o->components_[k].get();
+            if (c->enabled_ && c->started_) hook(c);
+            if (!o->activeInHierarchy_ || o->destroyed_) break;
+        }
+    }
+}
+
+void Engine::FixedStep() {
+    ++fixedSteps_;
+    now_ = static_cast<double>(fixedSteps_) * kFixedStep;
+    inFixedStep_ = true;
+    RunPendingStarts();
+    ForEachLive([](Component* c) { c->FixedUpdate(); });
+    physics_->Step(static_cast<float>(kFixedStep));
+    inFixedStep_ = false;
+}
+
+void Engine::Taps() {
+    for (const PointerEvent& e : input_->BeginFrameEvents()) {
+        Vector2 world = ScreenToWorld(e.screen);
+        if (e.pressed) {
+            Collider2D* hit = physics_->PickTap(world);
+            GameObject* target = hit ? hit->gameObject() : nullptr;
+            input_->SetPressTarget(target ? target->id() : 0);
+            if (!target) continue;
+            for (std::size_t k = 0; k < target->components_.size(); ++k) {
+                Component* c = target->components_[k].get();
+                if (target->destroyed_ || !target->activeInHierarchy_) break;
+                if (c->enabled_ && c->started_) c->OnMouseDown();
+            }
+        } else {
+            std::uint64_t id = input_->PressTarget();
+            input_->SetPressTarget(0);
+            auto it = byId_.find(id);
+            if (it == byId_.end()) continue;
+            GameObject* target = it->second;
+            for (std::size_t k = 0; k < target->components_.size(); ++k) {
+                Component* c = target->components_[k].get();
+                if (target->destroyed_ || !target->activeInHierarchy_) break;
+                if (c->enabled_ && c->started_) c->OnMouseUp();
+            }
+        }
+    }
+}
+
+void Engine::Frame(double dt) {
+    if (paused_) return;
+    ++frameCount_;
+    frameTime_ += dt;
+    deltaTime_ = static_cast<float>(kFixedStep);
+    // Fixed steps that fall due up to this frame's time; the epsilon absorbs the rounding of
+    // frame times such as 1/60 s so that 50 steps happen in each second.
+    while (static_cast<double>(fixedSteps_ + 1) * kFixedStep <= frameTime_ + 1e-9) FixedStep();
+    now_ = frameTime_;
+    deltaTime_ = static_cast<float>(dt);
+    input_->StartFrame();
+    Taps();
+    RunPendingStarts();
+    ForEachLive([](Component* c) { c->Update(); });
+    coroutines_.Tick(frameCount_, now_);
+    FrameSystems::Tick(*this, static_cast<float>(dt));
+    ForEachLive([](Component* c) { c->LateUpdate(); });
+    EndOfFrame();
+}
+
+void Engine::Destroy(GameObject* object) {
+    if (!object || object->destroyed_) return;
+    std::function<void(GameObject*)> mark = [&](GameObject* o) {
+        o->destroyed_ = true;
+        for (Transform* c : o->transform().children()) mark(c->gameObject());
+    };
+    mark(object);
+    // Its coroutines end now: nothing of a destroyed object runs again.
+    std::function<void(GameObject*)> stop = [&](GameObject* o) {
+        for (auto& c : o->components_) coroutines_.StopOwnedBy(c.get());
+        for (Transform* c : o->transform().children()) stop(c->gameObject());
+    };
+    stop(object);
+    destroyQueue_.push_back(object);
+}
+
+void Engine::Destroy(Component* component) {
+    if (!component) return;
+    coroutines_.StopOwnedBy(component);
+    if (std::find(componentDestroyQueue_.begin(), componentDestroyQueue_.end(), component) ==
+        componentDestroyQueue_.end())
+        componentDestroyQueue_.push_back(component);
+}
+
+void Engine::DontDestroyOnLoad(GameObject* object) {
+    if (!object) return;
+    GameObject* root = object->transform().root()->gameObject();
+    std::function<void(GameObject*)> keep = [&](GameObject* o) {
+        o->scene_ = -1;
+        for (Transform* c : o->transform().children()) keep(c->gameObject());
+    };
+    keep(root);
+}
+
+void Engine::RemoveObject(GameObject* root) {
+    std::vector<GameObject*> subtree;
+    std::function<void(GameObject*)> collect = [&](GameObject* o) {
+        subtree.push_back(o);
+        for (Transform* c : o->transform().children()) collect(c->gameObject());
+    };
+    collect(root);
+    for (GameObject* o : subtree) {
+        o->destroyed_ = true;
+        for (auto& c : o->components_) {
+            coroutines_.StopOwnedBy(c.get());
+            if (c->awoken_) c->OnDestroy();
+        }
+    }
+    root->transform().SetParent(nullptr, false);
+    for (GameObject* o : subtree) byId_.erase(o->id());
+    // Children first, so no object outlives the parent it points to.
+    std::vector<std::unique_ptr<GameObject>> doomed;
+    for (auto& o : objects_)
+        if (std::find(subtree.begin(), subtree.end(), o.get()) != subtree.end()) doomed.push_back(std::move(o));
+    objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+    std::reverse(doomed.begin(), doomed.end());
+    doomed.clear();
+}
+
+void Engine::EndOfFrame() {
+    while (!componentDestroyQueue_.empty()) {
+        Component* c = componentDestroyQueue_.back();
+        componentDestroyQueue_.pop_back();
+        GameObject* o = c->gameObject();
+        if (!IsAlive(o->id())) continue;
+        auto it = std::find_if(o->components_.begin(), o->components_.end(),
+                               [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+        if (it == o->components_.end()) continue;
+        if (c->awoken_) c->OnDestroy();
+        std::unique_ptr<Component> doomed = std::move(*it);
+        o->components_.erase(it);
+        doomed->OnDetach();
+    }
+    while (!destroyQueue_.empty()) {
+        std::vector<GameObject*> batch;
+        batch.swap(destroyQueue_);
+        for (GameObject* o : batch) {
+            if (!IsAlive(o->id())) continue;
+            // A child whose parent goes too is removed with the parent.
+            Transform* p = o->transform().parent();
+            bool parentGoes = false;
+            for (; p; p = p->parent())
+                if (p->gameObject()->destroyed_) parentGoes = true;
+            if (!parentGoes) RemoveObject(o);
+        }
+    }
+    if (!pendingScene_.empty()) {
+        std::string name;
+        name.swap(pendingScene_);
+        LoadSceneNow(name);
+    }
+}
+
+void Engine::LoadScene(const std::string& name) {
+    if (!SceneLoader::SceneExists(*resources_, name)) {
+        Log::Error(Str("scene \"", name, "\" does not exist; staying in \"", sceneName_, "\""));
+        return;
+    }
+    pendingScene_ = name;
+}
+
+void Engine::UnloadScene() {
+    std::vector<GameObject*> roots;
+    for (auto& o : objects_)
+        if (o->scene_ != -1 && !o->transform().parent()) roots.push_back(o.get());
+    for (GameObject* o : roots)
+        if (IsAlive(o->id())) RemoveObject(o);
+}
+
+bool Engine::LoadSceneNow(const std::string& name) {
+    SceneDocument doc;
+    if (!SceneLoader::Read(*resources_, name, doc)) return false;
+    UnloadScene();
+    startQueue_.erase(std::remove_if(startQueue_.begin(), startQueue_.end(),
+                                     [this](const auto& e) { return !IsAlive(e.first); }),
+                      startQueue_.end());
+    ++sceneHandle_;
+    sceneName_ = name;
+    SceneLoader::Build(*this, doc);
+    return true;
+}
+
+GameObject* Engine::Find(const std::string& name) const {
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && o->adopted_ && o->name == name) return o.get();
+    return nullptr;
+}
+
+GameObject* Engine::FindWithTag(const std::string& tag) const {
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && o->adopted_ && o->tag == tag) return o.get();
+    return nullptr;
+}
+
+std::vector<GameObject*> Engine::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    for (const auto& o : objects_)
+        if (o->activeInHierarchy_ && o->adopted_ && o->tag == tag) out.push_back(o.get());
+    return out;
+}
+
+}  // namespace engine

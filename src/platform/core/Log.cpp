@@ -1,0 +1,85 @@
+#include "platform/core/Log.h"
+
+#include <cstdio>
+#include <ctime>
+#include <mutex>
+
+namespace engine {
+namespace {
+
+struct LogState {
+    std::mutex mutex;
+    FILE* file = nullptr;
+    LogLevel level = LogLevel::Debug;
+    LogLevel stderrLevel = LogLevel::Info;
+    bool capture = false;
+    std::string captured;
+};
+
+LogState& State() {
+    static LogState state;
+    return state;
+}
+
+const char* LevelName(LogLevel level) {
+    switch (level) {
+        case LogLevel::Debug: return "debug";
+        case LogLevel::Info: return "info";
+        case LogLevel::Warning: return "warning";
+        case LogLevel::Error: return "error";
+    }
+    return "?";
+}
+
+}  // namespace
+
+void Log::Write(LogLevel level, const std::string& message) {
+    LogState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (level < s.level) return;
+    std::string line = std::string(LevelName(level)) + ": " + message + "\n";
+    if (level >= s.stderrLevel) std::fputs(line.c_str(), stderr);
+    if (s.file) {
+        std::time_t now = std::time(nullptr);
+        char stamp[32];
+        std::tm tmNow{};
+        localtime_r(&now, &tmNow);
+        std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S ", &tmNow);
+        std::fputs(stamp, s.file);
+        std::fputs(line.c_str(), s.file);
+        std::fflush(s.file);
+    }
+    if (s.capture) s.captured += line;
+}
+
+void Log::SetFile(const std::string& path) {
+    LogState& s = State();
+    std::lock_guard<std::mutex> lock(s.mutex);
+    if (s.file) std::fclose(s.file);
+    s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+}
+
+void Log::SetLevel(LogLevel level) {
+    std::lock_guard<std::mutex> lock(State().mutex);
+    State().level = level;
+}
+
+void Log::SetStderrLevel(LogLevel level) {
+    std::lock_guard<std::mutex> lock(State().mutex);
+    State().stderrLevel = level;
+}
+
+std::string Log::TakeCaptured() {
+    std::lock_guard<std::mutex> lock(State().mutex);
+    std::string out;
+    out.swap(State().captured);
+    return out;
+}
+
+void Log::SetCapture(bool on) {
+    std::lock_guard<std::mutex> lock(State().mutex);
+    State().capture = on;
+    State().captured.clear();
+}
+
+}  // namespace engine

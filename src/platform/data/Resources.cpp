@@ -1,0 +1,205 @@
+#include "platform/data/Resources.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/render/SortingLayers.h"
+#include "platform/render/Sprite.h"
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+namespace engine {
+
+#ifndef ZT_GENERATED_ASSETS
+#define ZT_GENERATED_ASSETS ""
+#endif
+#ifndef ZT_SOURCE_ASSETS
+#define ZT_SOURCE_ASSETS ""
+#endif
+
+Resources::Resources(std::vector<std::string> roots) : roots_(std::move(roots)) {
+    ReadSpriteMeta();
+    ReadSortingLayers();
+}
+
+Resources::~Resources() = default;
+
+std::vector<std::string> Resources::DefaultRoots() {
+    std::vector<std::string> roots;
+    if (const char* env = std::getenv("ZT_ASSET_ROOTS"); env && *env) {
+        std::string s = env;
+        std::size_t start = 0;
+        while (start <= s.size()) {
+            std::size_t end = s.find(':', start);
+            if (end == std::string::npos) end = s.size();
+            if (end > start) roots.push_back(s.substr(start, end - start));
+            start = end + 1;
+        }
+        return roots;
+    }
+    for (const char* r : {ZT_GENERATED_ASSETS, ZT_SOURCE_ASSETS})
+        if (*r) roots.emplace_back(r);
+    return roots;
+}
+
+std::string Resources::FindFile(const std::string& relative) const {
+    // Resource paths come from scene data: nothing may climb out of the asset roots.
+    if (relative.empty() || relative[0] == '/' || relative.find("..") != std::string::npos) return "";
+    std::error_code ec;
+    for (const auto& root : roots_) {
+        fs::path p = fs::path(root) / relative;
+        if (fs::is_regular_file(p, ec)) return p.string();
+    }
+    return "";
+}
+
+void Resources::ReadSpriteMeta() {
+    // Every root may describe its sprites; an earlier root's entries win.
+    for (auto it = roots_.rbegin(); it != roots_.rend(); ++it) {
+        fs::path p = fs::path(*it) / "sprites.json";
+        std::ifstream in(p);
+        if (!in) continue;
+        try {
+            json j = json::parse(in);
+            for (auto& [prefix, v] : j.at("prefixes").items()) {
+                SpriteMeta m;
+                m.ppu = v.value("ppu", 100.0f);
+                if (v.contains("pivot")) m.pivot = {v["pivot"].at(0).get<float>(), v["pivot"].at(1).get<float>()};
+                meta_[prefix] = m;
+            }
+        } catch (const std::exception& e) {
+            Log::Error(Str(p.string(), ": ", e.what()));
+        }
+    }
+}
+
+void Resources::ReadSortingLayers() {
+    json j = LoadSettings("sorting-layers");
+    if (j.is_null()) return;
+    try {
+        SortingLayers::Set(j.at("layers").get<std::vector<std::string>>());
+    } catch (const std::exception& e) {
+        Log::Error(Str("settings/sorting-layers.json: layers: ", e.what()));
+    }
+}
+
+json Resources::LoadSettings(const std::string& name) const {
+    std::string file = FindFile("settings/" + name + ".json");
+    if (file.empty()) return nullptr;
+    std::ifstream in(file);
+    try {
+        return json::parse(in);
+    } catch (const std::exception& e) {
+        Log::Error(Str(file, ": ", e.what()));
+        return nullptr;
+    }
+}
+
+Resources::SpriteMeta Resources::MetaFor(const std::string& path) const {
+    SpriteMeta best;
+    std::size_t bestLen = 0;
+    for (const auto& [prefix, m] : meta_)
+        if (prefix.size() >= bestLen && path.compare(0, prefix.size(), prefix) == 0) best = m, bestLen = prefix.size();
+    return best;
+}
+
+const Sprite* Resources::LoadSprite(const std::string& path) {
+    auto it = sprites_.find(path);
+    if (it != sprites_.end()) return it->second.get();
+    std::unique_ptr<Sprite> sprite;
+    std::string file = FindFile(path + ".png");
+    int w = 0, h = 0;
+    if (file.empty()) {
+        Log::Warning(Str("sprite \"", path, "\" not found"));
+    } else if (!ReadPngSize(file, w, h)) {
+        Log::Warning(Str("sprite \"", path, "\": ", file, " is not a PNG"));
+    } else {
+        sprite = std::make_unique<Sprite>();
+        sprite->path = path;
+        sprite->file = file;
+        sprite->width = w;
+        sprite->height = h;
+        SpriteMeta m = MetaFor(path);
+        sprite->pixelsPerUnit = m.ppu;
+        sprite->pivot = m.pivot;
+    }
+    const Sprite* out = sprite.get();
+    sprites_[path] = std::move(sprite);  // a miss is remembered too, so it is reported once
+    return out;
+}
+
+const AudioClip* Resources::LoadClip(const std::string& path) {
+    auto it = clips_.find(path);
+    if (it != clips_.end()) return it->second.get();
+    std::unique_ptr<AudioClip> clip;
+    std::string file = FindFile(path + ".wav");
+    if (file.empty()) file = FindFile(path + ".ogg");
+    if (file.empty()) {
+        Log::Warning(Str("sound \"", path, "\" not found"));
+    } else {
+        clip = std::make_unique<AudioClip>();
+        clip->path = path;
+        clip->file = file;
+        if (!ReadWavInfo(file, *clip)) Log::Warning(Str("sound \"", path, "\": cannot read its length from ", file));
+    }
+    const AudioClip* out = clip.get();
+    clips_[path] = std::move(clip);
+    return out;
+}
+
+const Prefab* Resources::LoadPrefab(const std::string& path) {
+    auto it = prefabs_.find(path);
+    if (it != prefabs_.end()) return it->second.get();
+    std::unique_ptr<Prefab> prefab;
+    // "Prefabs/Coin" lives in prefabs/Coin.json.
+    std::string rel = path;
+    if (rel.compare(0, 8, "Prefabs/") == 0) rel = "prefabs/" + rel.substr(8);
+    std::string file = FindFile(rel + ".json");
+    if (file.empty()) {
+        Log::Error(Str("prefab \"", path, "\" not found"));
+    } else {
+        std::ifstream in(file);
+        try {
+            prefab = std::make_unique<Prefab>();
+            prefab->path = path;
+            prefab->file = file;
+            prefab->root = json::parse(in);
+            if (!prefab->root.is_object()) throw std::runtime_error("the prefab must be one JSON object");
+        } catch (const std::exception& e) {
+            Log::Error(Str(file, ": ", e.what()));
+            prefab.reset();
+        }
+    }
+    const Prefab* out = prefab.get();
+    prefabs_[path] = std::move(prefab);
+    return out;
+}
+
+std::string Resources::SceneFile(const std::string& sceneName) const {
+    if (sceneName.empty() || sceneName.find('/') != std::string::npos) return "";
+    return FindFile("scenes/" + sceneName + ".json");
+}
+
+const Sprite* LoadSprite(const std::string& path) { return Engine::Current().Assets().LoadSprite(path); }
+const AudioClip* LoadClip(const std::string& path) { return Engine::Current().Assets().LoadClip(path); }
+const Prefab* LoadPrefab(const std::string& path) { return Engine::Current().Assets().LoadPrefab(path); }
+
+bool ReadPngSize(const std::string& file, int& width, int& height) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[24];
+    if (!in.read(reinterpret_cast<char*>(head), 24)) return false;
+    static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (std::memcmp(head, sig, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
+    auto be = [](const unsigned char* p) { return (p[0] << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; };
+    width = be(head + 16);
+    height = be(head + 20);
+    return width > 0 && height > 0;
+}
+
+}  // namespace engine

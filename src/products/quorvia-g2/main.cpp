@@ -1,0 +1,3 @@
+#include "products/ProductMain.h"
+
+int main(int argc, char** argv) { return RunProduct("quorvia-g2", argc, argv); }

@@ -1,0 +1,90 @@
+#include "state/GameManager.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/data/Fields.h"
+#include "platform/data/JsonFields.h"
+#include "platform/data/Resources.h"
+
+using namespace engine;
+
+GameManager* GameManager::instance = nullptr;
+
+namespace {
+std::string& SettingsName() {
+    static std::string name;
+    return name;
+}
+}  // namespace
+
+void GameManager::SetEditionSettings(const std::string& name) { SettingsName() = name; }
+const std::string& GameManager::EditionSettings() { return SettingsName(); }
+
+void GameManager::Awake() { MakeSingleton(); }
+
+void GameManager::MakeSingleton() {
+    if (instance && instance != this) {
+        Destroy(gameObject());
+        return;
+    }
+    instance = this;
+    DontDestroyOnLoad(gameObject());
+    ApplyEditionSettings();
+}
+
+void GameManager::OnDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameManager::Bind(Fields& f) {
+    f.Field("tempoExibirAdmob", tempoExibirAdmob);
+    f.Field("sentidoBackground", sentidoBackground);
+    f.Field("linkFacebook", linkFacebook);
+    f.Field("emailContato", emailContato);
+    f.Field("linkPlayStore", linkPlayStore);
+    f.Field("subjectEmail", subjectEmail);
+    f.Field("hasTrophy", hasTrophy);
+    f.Field("quorvia", quorvia);
+    f.Field("vexlo", vexlo);
+    f.Field("drumlet", drumlet);
+    f.Field("quorviaG2", quorviaG2);
+    f.Field("linkVexloSplash", linkVexloSplash);
+    f.Field("linkCards", linkCards);
+    f.Field("linkPrivacyPolicy", linkPrivacyPolicy);
+}
+
+void GameManager::ApplyEditionSettings() {
+    const std::string& name = EditionSettings();
+    if (name.empty()) return;  // the scene's own values stand
+    Resources& res = gameObject()->engine().Assets();
+    nlohmann::json settings = res.LoadSettings(name);
+    if (!settings.is_object() || !settings.contains("GameManager")) {
+        Log::Error(Str("settings/", name, ".json: no \"GameManager\" settings; the scene's values stand"));
+        return;
+    }
+    std::vector<std::string> errors;
+    JsonFieldReader reader(settings["GameManager"], res, "settings/" + name + ".json: GameManager", errors);
+    Bind(reader);
+    reader.Finish();
+    for (const auto& e : errors) Log::Error(e);
+}
+
+void GameManager::ClearStageData() {
+    stageData.loadData = false;
+    for (int egg = 1; egg <= 10; ++egg) {
+        stageData.EggOpen(egg) = false;
+        stageData.EggZor(egg) = 0;
+    }
+    stageData.background.clear();
+}
+
+float GameManager::Measure(float& tempo, float& horaInicio) {
+    float now = Time::time();
+    tempo = now - horaInicio;
+    float measured = tempo;
+    if (tempo > 5.0f) horaInicio = now;
+    return measured;
+}
+
+float GameManager::TempoJogo() { return Measure(tempoJogo, horaInicioJogo); }
+float GameManager::TempoAlmanix() { return Measure(tempoAlmanix, horaInicioAlmanix); }

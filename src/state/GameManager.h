@@ -1,0 +1,52 @@
+#pragma once
+// The one object that lives for the whole run: edition settings and links, the play clocks
+// that pace interstitials, and the record of a half-played egg stage. Created with "Splash";
+// a copy made by a later visit of the menu removes itself at once, so the first one stays.
+#include <string>
+
+#include "platform/core/Component.h"
+#include "state/StageData.h"
+
+class GameManager : public engine::Component {
+    ZT_COMPONENT(GameManager)
+public:
+    void Awake() override;
+    void OnDestroy() override;
+    void Bind(engine::Fields& f) override;
+
+    void MakeSingleton();
+    void ClearStageData();
+    // Play time since the clock's start; a reading above 5 s restarts the clock.
+    float TempoJogo();
+    float TempoAlmanix();
+
+    // The product's settings file in assets/settings/ (set by the product's main).
+    static void SetEditionSettings(const std::string& name);
+    static const std::string& EditionSettings();
+
+    static GameManager* instance;
+
+    float tempoJogo = 0;
+    float horaInicioJogo = 0;
+    float tempoAlmanix = 0;
+    float horaInicioAlmanix = 0;
+    float tempoExibirAdmob = 300;
+    float sentidoBackground = -1;
+    std::string linkFacebook;
+    std::string emailContato;
+    std::string linkPlayStore;
+    std::string subjectEmail = "Zentorra - Contact";
+    bool hasTrophy = true;
+    StageData stageData;
+    bool quorvia = false;
+    bool vexlo = false;
+    bool drumlet = false;
+    bool quorviaG2 = false;
+    std::string linkVexloSplash;
+    std::string linkCards;
+    std::string linkPrivacyPolicy;
+
+private:
+    void ApplyEditionSettings();
+    static float Measure(float& tempo, float& horaInicio);
+};
