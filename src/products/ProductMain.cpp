@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/headless/PlaytestScript.h"
+#include "platform/sdl/SdlBackend.h"
 #include "platform/store/KeyStore.h"
 #include "state/GameComponents.h"
 #include "state/GameManager.h"
@@ -76,10 +77,7 @@ int RunProduct(const std::string& product, int argc, char** argv) {
         return 1;
     }
 
-    if (!o.headless) {
-        std::cerr << product << ": this build has no window yet; run it with --headless\n";
-        return 1;
-    }
+    if (!o.headless) return RunWindow(engine, o, dataDir);
     if (!o.script.empty()) return RunScript(engine, o);
     long frames = o.frames >= 0 ? o.frames : o.fps;
     for (long i = 0; i < frames; ++i) engine.Frame(1.0 / o.fps);

@@ -1,0 +1,17 @@
+#pragma once
+// The SDL2 back end: the only code that includes SDL.
+#include <string>
+
+namespace engine {
+
+class Engine;
+struct LaunchOptions;
+
+// Opens the portrait window and runs the game until it is closed. Returns the process's exit
+// code; without a display it says so and returns without running.
+int RunWindow(Engine& engine, const LaunchOptions& options, const std::string& dataDir);
+// Renders the current frame with the software renderer into an off-screen 720 x 1280
+// surface and writes it as a PNG. False with a reason when it cannot.
+bool SaveScreenshot(Engine& engine, const std::string& file, std::string& error);
+
+}  // namespace engine
