@@ -56,7 +56,7 @@ Engine::~Engine() {
         if (!o->transform().parent()) all.push_back(o.get());
     for (GameObject* o : all) RemoveObject(o);
     objects_.clear();
-    gCurrent = previous_;
+    if (gCurrent == this) gCurrent = previous_;
 }
 
 GameObject* Engine::NewObject(const std::string& name, Transform* parent) {

@@ -1,0 +1,104 @@
+// Scene and prefab files: prefab instances with overrides, and data errors that name the
+// file, the object path and the field while the rest of the scene still loads.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/audio/AudioSource.h"
+#include "platform/data/ComponentRegistry.h"
+#include "platform/data/SceneLoader.h"
+#include "platform/physics/CircleCollider2D.h"
+#include "platform/render/SpriteRenderer.h"
+#include "support/Recorder.h"
+#include "support/TempAssets.h"
+
+using namespace engine;
+
+namespace {
+
+bool HasError(const std::vector<std::string>& errors, const std::string& part) {
+    return std::any_of(errors.begin(), errors.end(), [&](const std::string& e) { return e.find(part) != std::string::npos; });
+}
+
+TEST(SceneFile, PrefabInstancesTakeTheirOverrides) {
+    ComponentRegistry::Add<Recorder>();
+    TestWorld w;
+    w.assets.Write("prefabs/Card.json", R"({
+        "name": "Card", "tag": "Card",
+        "sprite": {"layer": "Default", "order": 3, "color": "#ff000080"},
+        "circle": {"radius": 0.5},
+        "components": [{"type": "Recorder", "label": "card"}],
+        "children": [{"name": "Face", "transform": {"position": [0, 1]}},
+                     {"name": "Back", "active": false}]
+    })");
+    w.assets.Scene("Board", R"({"objects": [
+        {"prefab": "Prefabs/Card", "name": "Card07", "transform": {"position": [2, 0]},
+         "sprite": {"order": 9}, "components": [{"type": "Recorder", "label": "seven"}],
+         "children": [{"name": "Back", "active": true}, {"name": "Extra"}]},
+        {"prefab": "Prefabs/Card", "name": "Card08"}
+    ]})");
+    w.Start();
+    ASSERT_TRUE(w.engine->LoadSceneNow("Board"));
+    EXPECT_TRUE(SceneLoader::LastErrors().empty()) << SceneLoader::LastErrors().front();
+    GameObject* c7 = GameObject::Find("Card07");
+    ASSERT_NE(c7, nullptr);
+    EXPECT_EQ(c7->tag, "Card");
+    auto* r = c7->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(r->sortingOrder, 9);
+    EXPECT_NEAR(r->color.a, 128 / 255.0f, 1e-6);
+    EXPECT_FLOAT_EQ(c7->GetComponent<CircleCollider2D>()->radius, 0.5f);
+    EXPECT_EQ(c7->GetComponents<Recorder>().size(), 1u);
+    EXPECT_EQ(c7->GetComponent<Recorder>()->label, "seven");
+    EXPECT_EQ(c7->transform().childCount(), 3);
+    EXPECT_EQ(c7->transform().Find("Face")->position(), Vector3(2, 1, 0));
+    EXPECT_TRUE(c7->transform().Find("Back")->gameObject()->activeSelf());
+    GameObject* c8 = GameObject::Find("Card08");
+    EXPECT_EQ(c8->GetComponent<SpriteRenderer>()->sortingOrder, 3);
+    EXPECT_FALSE(c8->transform().Find("Back")->gameObject()->activeSelf());
+}
+
+TEST(SceneFile, DataErrorsNameTheFileTheObjectAndTheField) {
+    ComponentRegistry::Add<Recorder>();
+    TestWorld w;
+    w.assets.Scene("Broken", R"({"objects": [
+        {"name": "Panel", "children": [
+            {"name": "Button", "sprite": {"order": "high", "colour": [1, 1, 1]},
+             "audio": [{"volume": 1, "clip": 5}],
+             "components": [{"type": "Recorder", "label": 3}, {"type": "NoSuchThing"}]}
+        ]},
+        {"name": "Fine", "wobble": 1, "transform": {"position": "left"}}
+    ]})");
+    w.Start();
+    ASSERT_TRUE(w.engine->LoadSceneNow("Broken"));
+    const auto& errors = SceneLoader::LastErrors();
+    EXPECT_TRUE(HasError(errors, "Broken.json: /Panel/Button: SpriteRenderer.order: expected an integer, found a string"));
+    EXPECT_TRUE(HasError(errors, "Broken.json: /Panel/Button: SpriteRenderer.colour: unknown field"));
+    EXPECT_TRUE(HasError(errors, "/Panel/Button: AudioSource.clip: expected a sound's resource path"));
+    EXPECT_TRUE(HasError(errors, "/Panel/Button: Recorder.label: expected a string, found an integer"));
+    EXPECT_TRUE(HasError(errors, "/Panel/Button: unknown component type \"NoSuchThing\""));
+    EXPECT_TRUE(HasError(errors, "Broken.json: /Fine: wobble: unknown field"));
+    EXPECT_TRUE(HasError(errors, "/Fine: transform.position: expected"));
+    EXPECT_EQ(errors.size(), 7u);
+    // The rest of the scene is there, with the defaults where the data was wrong.
+    GameObject* button = GameObject::Find("Button");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->GetComponent<SpriteRenderer>()->sortingOrder, 0);
+    EXPECT_NE(button->GetComponent<Recorder>(), nullptr);
+    EXPECT_NE(GameObject::Find("Fine"), nullptr);
+}
+
+TEST(SceneFile, AnUnreadableSceneIsNotLoadedAndNothingIsLost) {
+    TestWorld w;
+    w.assets.Scene("Good", R"({"objects": [{"name": "Keeper"}]})");
+    w.assets.Scene("Truncated", R"({"objects": [{"name": "Half")");
+    w.assets.Scene("NotAScene", R"([1, 2, 3])");
+    w.Start();
+    ASSERT_TRUE(w.engine->LoadSceneNow("Good"));
+    for (const char* bad : {"Truncated", "NotAScene", "../Good", "Missing"}) {
+        EXPECT_FALSE(w.engine->LoadSceneNow(bad)) << bad;
+        EXPECT_EQ(w.engine->ActiveSceneName(), "Good");
+        EXPECT_NE(GameObject::Find("Keeper"), nullptr);
+    }
+}
+
+}  // namespace
