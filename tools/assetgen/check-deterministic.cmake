@@ -1,0 +1,43 @@
+# Runs assetgen twice into two fresh folders and fails unless every file is byte-identical
+# and both runs wrote the same set of files.
+#   cmake -DASSETGEN=... -DDATA=... -DWORK=... -P check-deterministic.cmake
+foreach(var ASSETGEN DATA WORK)
+  if(NOT DEFINED ${var})
+    message(FATAL_ERROR "check-deterministic: ${var} is not set")
+  endif()
+endforeach()
+
+file(REMOVE_RECURSE "${WORK}")
+foreach(run a b)
+  execute_process(COMMAND "${ASSETGEN}" --out "${WORK}/${run}" --data "${DATA}"
+    RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err)
+  if(NOT rc EQUAL 0)
+    message(FATAL_ERROR "assetgen run ${run} failed (${rc}): ${err}")
+  endif()
+endforeach()
+
+file(GLOB_RECURSE files_a RELATIVE "${WORK}/a" "${WORK}/a/*")
+file(GLOB_RECURSE files_b RELATIVE "${WORK}/b" "${WORK}/b/*")
+list(SORT files_a)
+list(SORT files_b)
+list(LENGTH files_a count)
+if(count LESS 2000)
+  message(FATAL_ERROR "check-deterministic: only ${count} files written")
+endif()
+if(NOT files_a STREQUAL files_b)
+  message(FATAL_ERROR "check-deterministic: the two runs wrote different sets of files")
+endif()
+
+set(differing "")
+foreach(f ${files_a})
+  file(SHA256 "${WORK}/a/${f}" ha)
+  file(SHA256 "${WORK}/b/${f}" hb)
+  if(NOT ha STREQUAL hb)
+    list(APPEND differing "${f}")
+  endif()
+endforeach()
+if(differing)
+  message(FATAL_ERROR "check-deterministic: files differ between runs: ${differing}")
+endif()
+message(STATUS "check-deterministic: ${count} files identical")
+file(REMOVE_RECURSE "${WORK}")

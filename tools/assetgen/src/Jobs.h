@@ -1,0 +1,31 @@
+// What each subject contributes to a run: a list of independent jobs for the pool.
+#pragma once
+#include <string>
+#include <vector>
+
+#include "Creature.h"
+#include "Output.h"
+#include "Pool.h"
+
+namespace ag {
+
+struct Context {
+    std::vector<CreatureDesign> designs;  // index = creature number
+    std::vector<std::string> names;       // index = creature number
+};
+
+void addCreatureJobs(std::vector<Job>& jobs, Output& out, const Context& ctx);
+void addNamePlateJobs(std::vector<Job>& jobs, Output& out, const Context& ctx);
+void addEggJobs(std::vector<Job>& jobs, Output& out);
+void addUiJobs(std::vector<Job>& jobs, Output& out);
+void addDigitJobs(std::vector<Job>& jobs, Output& out);
+void addToolJobs(std::vector<Job>& jobs, Output& out);
+void addBackgroundJobs(std::vector<Job>& jobs, Output& out);
+void addVoiceJobs(std::vector<Job>& jobs, Output& out, const Context& ctx);
+void addSoundJobs(std::vector<Job>& jobs, Output& out);
+void addMusicJobs(std::vector<Job>& jobs, Output& out);
+
+// sprites.json: pixels per unit and pivot per resource-path prefix.
+std::string spriteMetadataJson();
+
+}  // namespace ag

@@ -1,0 +1,61 @@
+// sprites.json: how big each sprite is in the world. The view is 12.8 units high at 100 px a
+// unit (720 x 1280), so ppu = picture pixels per world unit; the longest matching prefix wins.
+#include <string>
+#include <vector>
+
+#include "Jobs.h"
+
+namespace ag {
+
+namespace {
+
+struct PrefixInfo {
+    const char* prefix;
+    int ppu;
+    const char* why;
+};
+
+const std::vector<PrefixInfo>& prefixes() {
+    static const std::vector<PrefixInfo> v = {
+        {"Sprites/Zorblins/Sliced/", 128, "384 px figure = 3 units, each 128 px slice 1 unit"},
+        {"Sprites/Zorblins/Others/", 256, "offer banner figure 1.5 units"},
+        {"Sprites/Names/", 160, "512 x 112 plate = 3.2 x 0.7 units"},
+        {"Sprites/Eggs/Big/", 128, "big egg 3 units tall"},
+        {"Sprites/Eggs/Cracks/", 128, "same size as the big egg"},
+        {"Sprites/Eggs/Small/", 160, "small egg 1 unit tall"},
+        {"Sprites/Numbers/", 256, "digit 0.5 unit tall"},
+        {"Sprites/Backgrounds/", 100, "10.24 x 15.36 units before the game's own scale"},
+        {"Sprites/UI/", 160, "buttons 1.2 units"},
+        {"Sprites/UI/PanelBlack", 10, "9.6 x 16 units: covers the 7.2 x 12.8 view with room to spare"},
+        {"Sprites/UI/PanelWhite", 10, "as the black panel"},
+        {"Sprites/UI/PanelStage", 100, "6.2 x 7.6 units"},
+        {"Sprites/UI/PanelTools", 100, "6 x 8.2 units"},
+        {"Sprites/UI/Label", 200, "'Stage' 2.1 units wide"},
+        {"Sprites/UI/Title", 120, "titles about 5.3 units wide"},
+        {"Sprites/UI/ProgressBar", 100, "bar 4.2 units; the fill 0.66 units, stretched by the game"},
+        {"Sprites/UI/ProgressBarEnd", 160, "0.6 unit"},
+        {"Sprites/Effects/", 200, "stars 0.64 unit"},
+        {"Sprites/Effects/LightRays", 100, "5.12 units behind a 3-unit creature"},
+        {"Sprites/Effects/Burst", 100, "2.56 units"},
+        {"Sprites/Coins/", 200, "coin 0.64 unit"},
+        {"Sprites/Leaves/", 200, "leaf 0.48 unit"},
+        {"Sprites/ItemBreaker/", 100, "tool units: the game scales each tool itself"},
+        {"Sprites/ItemBreaker/Offer", 200, "offer card 1.5 units"},
+    };
+    return v;
+}
+
+}  // namespace
+
+std::string spriteMetadataJson() {
+    std::string s = "{\n  \"defaults\": {\"ppu\": 100, \"pivot\": [0.5, 0.5]},\n  \"prefixes\": {\n";
+    const auto& v = prefixes();
+    for (size_t i = 0; i < v.size(); ++i) {
+        s += "    \"" + std::string(v[i].prefix) + "\": {\"ppu\": " + std::to_string(v[i].ppu) + ", \"pivot\": [0.5, 0.5]}";
+        s += i + 1 < v.size() ? ",\n" : "\n";
+    }
+    s += "  }\n}\n";
+    return s;
+}
+
+}  // namespace ag

@@ -1,0 +1,31 @@
+// Text drawn with Pango (Comfortaa Bold): outlined labels, name plates and digits.
+#pragma once
+#include <cairo.h>
+#include <string>
+
+#include "Color.h"
+
+namespace ag {
+
+struct TextStyle {
+    std::string font = "Comfortaa Bold";
+    double size = 48;  // pixels
+    Rgb fill{1, 1, 1};
+    Rgb outline{0.18, 0.12, 0.28};
+    double outlineWidth = 8;
+    double letterSpacing = 0;  // pixels
+    bool shadow = true;
+};
+
+struct TextExtent {
+    double width = 0, height = 0;  // ink box
+};
+
+// Ink extents of the text at the style's size.
+TextExtent measureText(cairo_t* cr, const std::string& text, const TextStyle& style);
+// Draws the text with its ink box centred on (cx, cy).
+void drawTextCentred(cairo_t* cr, const std::string& text, const TextStyle& style, double cx, double cy);
+// Largest size (<= style.size) at which the text's ink width fits maxWidth.
+double fitTextSize(cairo_t* cr, const std::string& text, TextStyle style, double maxWidth, double maxHeight);
+
+}  // namespace ag
