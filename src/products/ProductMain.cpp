@@ -20,6 +20,7 @@ namespace {
 
 int RunScript(Engine& engine, const LaunchOptions& o) {
     PlaytestScript script(engine, o.fps, std::cout);
+    AddScreenshotCommand(script);
     bool parsed;
     if (o.script == "-") {
         parsed = script.Parse(std::cin, "stdin");
@@ -37,6 +38,17 @@ int RunScript(Engine& engine, const LaunchOptions& o) {
     }
     int code = script.Run();
     if (code != 0) std::cerr << script.Error() << "\n";
+    return code;
+}
+
+// --screenshot FILE: the frame the headless run ended on.
+int SaveFinalScreenshot(Engine& engine, const LaunchOptions& o, int code) {
+    if (o.screenshot.empty()) return code;
+    std::string error;
+    if (!SaveScreenshot(engine, o.screenshot, error)) {
+        std::cerr << o.product << ": " << error << "\n";
+        return code != 0 ? code : 1;
+    }
     return code;
 }
 
@@ -78,8 +90,8 @@ int RunProduct(const std::string& product, int argc, char** argv) {
     }
 
     if (!o.headless) return RunWindow(engine, o, dataDir);
-    if (!o.script.empty()) return RunScript(engine, o);
+    if (!o.script.empty()) return SaveFinalScreenshot(engine, o, RunScript(engine, o));
     long frames = o.frames >= 0 ? o.frames : o.fps;
     for (long i = 0; i < frames; ++i) engine.Frame(1.0 / o.fps);
-    return 0;
+    return SaveFinalScreenshot(engine, o, 0);
 }

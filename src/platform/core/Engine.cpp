@@ -54,7 +54,7 @@ Engine::~Engine() {
     std::vector<GameObject*> all;
     for (auto& o : objects_)
         if (!o->transform().parent()) all.push_back(o.get());
-    for (GameObject* o : all) RemoveObject(o);
+    RemoveObjects(all);
     objects_.clear();
     if (gCurrent == this) gCurrent = previous_;
 }
@@ -151,6 +151,12 @@ void Engine::ForEachLive(Hook hook) {
     }
 }
 
+void Engine::RunFixedStep() {
+    double saved = now_;
+    FixedStep();
+    now_ = saved;
+}
+
 void Engine::FixedStep() {
     ++fixedSteps_;
     now_ = static_cast<double>(fixedSteps_) * kFixedStep;
@@ -243,30 +249,35 @@ void Engine::DontDestroyOnLoad(GameObject* object) {
     keep(root);
 }
 
-void Engine::RemoveObject(GameObject* root) {
-    std::vector<GameObject*> subtree;
+void Engine::RemoveObjects(const std::vector<GameObject*>& roots) {
+    // Every object of the subtrees gets its OnDestroy first, then all go in one pass.
+    std::vector<GameObject*> doomed;
     std::function<void(GameObject*)> collect = [&](GameObject* o) {
-        subtree.push_back(o);
+        doomed.push_back(o);
         for (Transform* c : o->transform().children()) collect(c->gameObject());
     };
-    collect(root);
-    for (GameObject* o : subtree) {
+    for (GameObject* r : roots)
+        if (IsAlive(r->id())) collect(r);
+    for (GameObject* o : doomed) {
         o->destroyed_ = true;
         for (auto& c : o->components_) {
             coroutines_.StopOwnedBy(c.get());
             if (c->awoken_) c->OnDestroy();
         }
     }
-    root->transform().SetParent(nullptr, false);
-    for (GameObject* o : subtree) byId_.erase(o->id());
-    // Children first, so no object outlives the parent it points to.
-    std::vector<std::unique_ptr<GameObject>> doomed;
-    for (auto& o : objects_)
-        if (std::find(subtree.begin(), subtree.end(), o.get()) != subtree.end()) doomed.push_back(std::move(o));
-    objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
-    std::reverse(doomed.begin(), doomed.end());
-    doomed.clear();
+    for (GameObject* r : roots)
+        if (IsAlive(r->id())) r->transform().SetParent(nullptr, false);
+    for (GameObject* o : doomed) byId_.erase(o->id());
+    // Keep the survivors in order; free the removed ones children first.
+    std::vector<std::unique_ptr<GameObject>> removed;
+    std::vector<std::unique_ptr<GameObject>> kept;
+    kept.reserve(objects_.size());
+    for (auto& o : objects_) (byId_.count(o->id()) ? kept : removed).push_back(std::move(o));
+    objects_.swap(kept);
+    while (!removed.empty()) removed.pop_back();
 }
+
+void Engine::RemoveObject(GameObject* root) { RemoveObjects({root}); }
 
 void Engine::EndOfFrame() {
     while (!componentDestroyQueue_.empty()) {
@@ -314,8 +325,7 @@ void Engine::UnloadScene() {
     std::vector<GameObject*> roots;
     for (auto& o : objects_)
         if (o->scene_ != -1 && !o->transform().parent()) roots.push_back(o.get());
-    for (GameObject* o : roots)
-        if (IsAlive(o->id())) RemoveObject(o);
+    RemoveObjects(roots);
 }
 
 bool Engine::LoadSceneNow(const std::string& name) {

@@ -42,6 +42,8 @@ public:
     static constexpr double kFixedStep = 0.02;
     // Runs one frame that advances the clock by dt seconds (nothing when paused).
     void Frame(double dt);
+    // One fixed step on its own, outside the frame loop (benchmarks and tools).
+    void RunFixedStep();
     void SetPaused(bool paused) { paused_ = paused; }
     bool Paused() const { return paused_; }
     // Engine time: the fixed step's time inside fixed steps, the frame's time otherwise.
@@ -98,6 +100,7 @@ private:
     void ForEachLive(Hook hook);
     void EndOfFrame();
     void RemoveObject(GameObject* o);
+    void RemoveObjects(const std::vector<GameObject*>& roots);
     void UnloadScene();
     void FixedStep();
     void Taps();

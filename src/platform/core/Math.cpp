@@ -12,6 +12,10 @@ Vector3 Vector3::MoveTowards(const Vector3& current, const Vector3& target, floa
 }
 
 Quaternion Quaternion::Euler(const Vector3& deg) {
+    if (deg.x == 0 && deg.y == 0) {  // the common 2D case
+        float h = deg.z * Mathf::Deg2Rad * 0.5f;
+        return {0, 0, std::sin(h), std::cos(h)};
+    }
     auto axis = [](float angleDeg, float ax, float ay, float az) {
         float h = angleDeg * Mathf::Deg2Rad * 0.5f;
         float s = std::sin(h);

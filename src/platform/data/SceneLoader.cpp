@@ -1,6 +1,7 @@
 #include "platform/data/SceneLoader.h"
 
 #include <fstream>
+#include <iterator>
 #include <functional>
 
 #include "platform/core/Engine.h"
@@ -132,7 +133,10 @@ void AddComponentFrom(BuildContext& ctx, GameObject* o, const std::string& type,
 
 GameObject* BuildObject(BuildContext& ctx, const json& raw, Transform* parent, const std::string& parentPath,
                         const std::string* nameOverride) {
-    json obj = Expand(ctx, raw, ctx.file + ": " + parentPath + "/?");
+    json expanded;
+    bool isInstance = raw.is_object() && raw.contains("prefab");
+    if (isInstance) expanded = Expand(ctx, raw, ctx.file + ": " + parentPath + "/?");
+    const json& obj = isInstance ? expanded : raw;
     if (!obj.is_object()) {
         ctx.errors.push_back(ctx.file + ": " + parentPath + ": expected an object");
         return nullptr;
@@ -240,9 +244,10 @@ bool SceneLoader::Read(const Resources& resources, const std::string& name, Scen
         Log::Error(Str("scene \"", name, "\" does not exist"));
         return false;
     }
-    std::ifstream in(file);
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
-        out.root = json::parse(in);
+        out.root = json::parse(text);
     } catch (const std::exception& e) {
         Log::Error(Str(file, ": ", e.what()));
         return false;

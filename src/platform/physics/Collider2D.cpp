@@ -7,12 +7,12 @@
 #include "platform/data/Fields.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Physics2D.h"
 
 namespace engine {
 namespace {
 std::uint32_t gNextColliderId = 1;
 
-Vector2 Proj(const Vector3& v) { return {v.x, v.y}; }
 Vector2 Perp(Vector2 v) { return {-v.y, v.x}; }
 
 void BoxBounds(WorldShape& s) {
@@ -64,11 +64,13 @@ bool Collider2D::OverlapPoint(Vector2 world) const { return ShapeContains(Shape(
 void Collider2D::OnAttach() {
     colliderId_ = gNextColliderId++;
     gameObject()->engine().Registry<Collider2D>().push_back(this);
+    gameObject()->engine().Physics().CollidersChanged();
 }
 
 void Collider2D::OnDetach() {
     auto& r = gameObject()->engine().Registry<Collider2D>();
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
+    gameObject()->engine().Physics().CollidersChanged();
 }
 
 bool ShapesOverlap(const WorldShape& a, const WorldShape& b) {
@@ -99,12 +101,13 @@ void BoxCollider2D::Bind(Fields& f) {
     f.Field("size", size);
 }
 
+// Only the x and y rows of the world matrix matter in 2D: the shape's axes are its columns.
 WorldShape BoxCollider2D::Shape() const {
     const Matrix& m = gameObject()->transform().localToWorld();
     WorldShape s;
-    s.center = Proj(m.MultiplyPoint({offset.x, offset.y, 0}));
-    s.axisX = Proj(m.MultiplyVector({size.x * 0.5f, 0, 0}));
-    s.axisY = Proj(m.MultiplyVector({0, size.y * 0.5f, 0}));
+    s.center = {m.m[0][0] * offset.x + m.m[0][1] * offset.y + m.t.x, m.m[1][0] * offset.x + m.m[1][1] * offset.y + m.t.y};
+    s.axisX = {m.m[0][0] * size.x * 0.5f, m.m[1][0] * size.x * 0.5f};
+    s.axisY = {m.m[0][1] * size.y * 0.5f, m.m[1][1] * size.y * 0.5f};
     BoxBounds(s);
     return s;
 }
@@ -118,10 +121,10 @@ WorldShape CircleCollider2D::Shape() const {
     const Matrix& m = gameObject()->transform().localToWorld();
     WorldShape s;
     s.circle = true;
-    s.center = Proj(m.MultiplyPoint({offset.x, offset.y, 0}));
-    float sx = Proj(m.MultiplyVector({1, 0, 0})).Length();
-    float sy = Proj(m.MultiplyVector({0, 1, 0})).Length();
-    s.radius = radius * std::max(sx, sy);
+    s.center = {m.m[0][0] * offset.x + m.m[0][1] * offset.y + m.t.x, m.m[1][0] * offset.x + m.m[1][1] * offset.y + m.t.y};
+    float sx = m.m[0][0] * m.m[0][0] + m.m[1][0] * m.m[1][0];
+    float sy = m.m[0][1] * m.m[0][1] + m.m[1][1] * m.m[1][1];
+    s.radius = radius * std::sqrt(std::max(sx, sy));
     s.min = {s.center.x - s.radius, s.center.y - s.radius};
     s.max = {s.center.x + s.radius, s.center.y + s.radius};
     return s;

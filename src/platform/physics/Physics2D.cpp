@@ -38,27 +38,56 @@ void Physics2D::Step(float dt) {
 }
 
 void Physics2D::Contacts() {
-    struct Entry {
-        Collider2D* collider;
-        WorldShape shape;
-    };
-    std::vector<Entry> live;
-    for (Collider2D* c : engine_.Registry<Collider2D>())
-        if (Live(c)) live.push_back({c, c->Shape()});
-    std::sort(live.begin(), live.end(), [](const Entry& a, const Entry& b) { return a.shape.min.x < b.shape.min.x; });
+    // The colliders in last step's order along x: nearly sorted already, so an insertion sort
+    // puts them right in about one pass. A collider added or removed restarts from the list.
+    auto& registry = engine_.Registry<Collider2D>();
+    if (sweepVersion_ != colliderVersion_) {
+        sweep_.assign(registry.begin(), registry.end());
+        sweepVersion_ = colliderVersion_;
+    }
+    std::vector<LiveCollider>& live = live_;
+    live.clear();
+    std::size_t idle = 0;
+    for (Collider2D* c : sweep_) {
+        if (Live(c)) live.push_back({c, c->Shape(), c->isTrigger});
+        else sweep_[idle++] = c;  // kept at the front for now, moved behind below
+    }
+    for (std::size_t i = 1; i < live.size(); ++i) {
+        if (!(live[i].shape.min.x < live[i - 1].shape.min.x)) continue;
+        LiveCollider moving = live[i];
+        std::size_t j = i;
+        for (; j > 0 && moving.shape.min.x < live[j - 1].shape.min.x; --j) live[j] = live[j - 1];
+        live[j] = moving;
+    }
+    std::rotate(sweep_.begin(), sweep_.begin() + static_cast<std::ptrdiff_t>(idle), sweep_.end());
+    for (std::size_t i = 0; i < live.size(); ++i) sweep_[i] = live[i].collider;
 
     std::vector<std::uint64_t> now;
     std::vector<std::pair<Collider2D*, Collider2D*>> entered;
+    auto test = [&](const LiveCollider& a, const LiveCollider& b) {
+        if (a.shape.max.y <= b.shape.min.y || b.shape.max.y <= a.shape.min.y) return;
+        if (a.collider->gameObject() == b.collider->gameObject()) return;
+        if (!ShapesOverlap(a.shape, b.shape)) return;
+        std::uint64_t key = PairKey(a.collider->ColliderId(), b.collider->ColliderId());
+        now.push_back(key);
+        if (!std::binary_search(touching_.begin(), touching_.end(), key)) entered.emplace_back(a.collider, b.collider);
+    };
+    // Only pairs with a trigger count: a trigger looks at everything after it along x, any
+    // other collider only at the triggers after it. Each pair is met once, by its first member.
+    std::vector<std::uint32_t>& triggers = triggers_;
+    triggers.clear();
+    for (std::uint32_t i = 0; i < live.size(); ++i)
+        if (live[i].trigger) triggers.push_back(i);
+    std::size_t nextTrigger = 0;
     for (std::size_t i = 0; i < live.size(); ++i) {
-        const Entry& a = live[i];
-        for (std::size_t j = i + 1; j < live.size() && live[j].shape.min.x < a.shape.max.x; ++j) {
-            const Entry& b = live[j];
-            if (!a.collider->isTrigger && !b.collider->isTrigger) continue;
-            if (a.collider->gameObject() == b.collider->gameObject()) continue;
-            if (!ShapesOverlap(a.shape, b.shape)) continue;
-            std::uint64_t key = PairKey(a.collider->ColliderId(), b.collider->ColliderId());
-            now.push_back(key);
-            if (!std::binary_search(touching_.begin(), touching_.end(), key)) entered.emplace_back(a.collider, b.collider);
+        const LiveCollider& a = live[i];
+        const float maxX = a.shape.max.x;
+        while (nextTrigger < triggers.size() && triggers[nextTrigger] <= i) ++nextTrigger;
+        if (a.trigger) {
+            for (std::size_t j = i + 1; j < live.size() && live[j].shape.min.x < maxX; ++j) test(a, live[j]);
+        } else {
+            for (std::size_t k = nextTrigger; k < triggers.size() && live[triggers[k]].shape.min.x < maxX; ++k)
+                test(a, live[triggers[k]]);
         }
     }
     std::sort(now.begin(), now.end());
@@ -70,7 +99,7 @@ void Physics2D::Contacts() {
         std::set_difference(touching_.begin(), touching_.end(), now.begin(), now.end(), std::back_inserter(gone));
         if (!gone.empty()) {
             std::vector<std::pair<std::uint32_t, Collider2D*>> ids;
-            for (const Entry& e : live) ids.emplace_back(e.collider->ColliderId(), e.collider);
+            for (const auto& e : live) ids.emplace_back(e.collider->ColliderId(), e.collider);
             std::sort(ids.begin(), ids.end());
             auto lookup = [&](std::uint32_t id) -> Collider2D* {
                 auto it = std::lower_bound(ids.begin(), ids.end(), std::make_pair(id, static_cast<Collider2D*>(nullptr)));

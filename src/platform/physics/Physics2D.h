@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/core/Math.h"
+#include "platform/physics/Collider2D.h"
 
 namespace engine {
 
@@ -21,11 +22,23 @@ public:
     // The topmost active collider under the point, by its object's sprite layer and order.
     Collider2D* PickTap(Vector2 world) const;
     Collider2D* OverlapPoint(Vector2 world) const;
+    // Called when a collider is added or removed.
+    void CollidersChanged() { ++colliderVersion_; }
 
 private:
     void Contacts();
     Engine& engine_;
     std::vector<std::uint64_t> touching_;  // sorted pair keys of the last step
+    // Working lists kept between steps so that a step allocates nothing.
+    struct LiveCollider {
+        Collider2D* collider;
+        WorldShape shape;
+        bool trigger;
+    };
+    std::vector<LiveCollider> live_;
+    std::vector<std::uint32_t> triggers_;
+    std::vector<Collider2D*> sweep_;  // every collider, the live ones in last step's x order
+    std::uint64_t colliderVersion_ = 1, sweepVersion_ = 0;
 };
 
 }  // namespace engine

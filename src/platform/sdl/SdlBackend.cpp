@@ -1,20 +1,235 @@
+// The window's frame loop. Each frame, in order: the pending events (quit, pointer, F12),
+// the engine's frame with the real time since the last one (at most 0.1 s, so a stall never
+// makes the game leap), the screen saver setting, the sound, then drawing and presenting.
+// The pointer arrives as mouse events only: SDL turns touches into mouse events mapped
+// through the letterbox, so handling fingers as well would tap twice.
 #include "platform/sdl/SdlBackend.h"
 
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cctype>
+#include <ctime>
+#include <exception>
+#include <filesystem>
 #include <iostream>
 
+#include "platform/app/Application.h"
 #include "platform/app/LaunchOptions.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/core/Log.h"
+#include "platform/headless/PlaytestScript.h"
+#include "platform/render/Camera.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlRenderer.h"
 
 namespace engine {
+namespace {
 
-// Placeholder until the renderer lands: says what is missing instead of failing silently.
-int RunWindow(Engine&, const LaunchOptions& options, const std::string&) {
-    std::cerr << options.product << ": this build has no window yet; run it with --headless\n";
-    return 1;
+constexpr double kMaxFrameTime = 0.1;
+constexpr double kIdleFrameTime = 1.0 / 60.0;  // the pace without vsync
+
+// The largest 9:16 window that fits the desktop's usable area, leaving room for a title bar.
+void FitWindow(const SDL_Rect& usable, int& w, int& h) {
+    const float scale = std::min({1.0f, usable.w / kScreenWidth, (usable.h - 64) / kScreenHeight});
+    h = std::max(320, static_cast<int>(kScreenHeight * scale));
+    w = h * 9 / 16;
 }
 
-bool SaveScreenshot(Engine&, const std::string&, std::string& error) {
-    error = "screenshots need the renderer, which this build does not have yet";
-    return false;
+SDL_Renderer* CreateRenderer(SDL_Window* window, bool& vsync) {
+    vsync = true;
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC)) return r;
+    vsync = false;
+    if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
+    return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// Logical (letterboxed, y down) pixel to the engine's screen point (y up), at the pixel's centre.
+Vector2 ToEngine(int x, int y) { return {x + 0.5f, kScreenHeight - (y + 0.5f)}; }
+
+bool InView(Vector2 p) { return p.x >= 0 && p.x < kScreenWidth && p.y >= 0 && p.y < kScreenHeight; }
+
+void ApplySleepTimeout(int& applied) {
+    const int now = Application::SleepTimeout();
+    if (now == applied) return;
+    applied = now;
+    if (now == Application::NeverSleep) SDL_DisableScreenSaver();
+    else SDL_EnableScreenSaver();
+}
+
+void HandleEvent(const SDL_Event& e, Engine& engine, bool& running, bool& screenshot) {
+    InputState& input = engine.Input();
+    switch (e.type) {
+    case SDL_QUIT:
+        running = false;
+        break;
+    case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_F12 && !e.key.repeat) screenshot = true;
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+            const Vector2 p = ToEngine(e.button.x, e.button.y);
+            input.Move(p);
+            if (InView(p)) input.QueuePress(p);  // not on the black bars
+        }
+        break;
+    case SDL_MOUSEBUTTONUP:
+        if (e.button.button == SDL_BUTTON_LEFT) {
+            const Vector2 p = ToEngine(e.button.x, e.button.y);
+            input.Move(p);
+            input.QueueRelease(p);
+        }
+        break;
+    case SDL_MOUSEMOTION:
+        input.Move(ToEngine(e.motion.x, e.motion.y));
+        break;
+    default:
+        break;
+    }
+}
+
+}  // namespace
+
+std::string WindowTitle(const std::string& product) {
+    std::string title;
+    bool wordStart = true;
+    for (char ch : product) {
+        if (ch == '-' || ch == '_') {
+            title += ' ';
+            wordStart = true;
+            continue;
+        }
+        title += wordStart ? static_cast<char>(std::toupper(static_cast<unsigned char>(ch))) : ch;
+        wordStart = false;
+    }
+    return title;
+}
+
+int RunWindow(Engine& engine, const LaunchOptions& options, const std::string& dataDir) {
+    // Touches must reach the game as mouse events (see the top of this file).
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        std::cerr << options.product << ": no display: " << SDL_GetError() << "; run with --headless\n";
+        return 1;
+    }
+    SDL_Rect usable{0, 0, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight) + 64};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) SDL_GetDisplayBounds(0, &usable);
+    int w = 0, h = 0;
+    FitWindow(usable, w, h);
+    SDL_Window* window = SDL_CreateWindow(WindowTitle(options.product).c_str(), SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, w, h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    bool vsync = false;
+    SDL_Renderer* renderer = window ? CreateRenderer(window, vsync) : nullptr;
+    if (!renderer) {
+        std::cerr << options.product << ": no display: cannot open a window (" << SDL_GetError()
+                  << "); run with --headless\n";
+        if (window) SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+    SDL_SetWindowMinimumSize(window, 180, 320);
+    SDL_RenderSetLogicalSize(renderer, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight));
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        Log::Info(Str("window ", w, " x ", h, ", renderer ", info.name, vsync ? " with vsync" : " without vsync"));
+
+    {
+        SdlRenderer drawer(renderer);
+        SdlAudio audio;
+        audio.Open();
+        DrawFrame frame;
+        int sleepApplied = -1000;  // no setting yet: the first frame applies the current one
+        const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
+        Uint64 last = SDL_GetPerformanceCounter();
+        bool running = true;
+        while (running) {
+            bool screenshot = false;
+            SDL_Event e;
+            while (SDL_PollEvent(&e)) HandleEvent(e, engine, running, screenshot);
+            if (!running) break;
+
+            const Uint64 now = SDL_GetPerformanceCounter();
+            const double dt = std::min(kMaxFrameTime, (now - last) / ticksPerSecond);
+            last = now;
+            try {
+                engine.Frame(dt);
+                ApplySleepTimeout(sleepApplied);
+                audio.Sync(engine);
+                BuildDrawFrame(engine, frame);
+            } catch (const std::exception& ex) {
+                // Survive the frame: the log says what went wrong.
+                Log::Error(Str("frame ", engine.FrameCount(), ": ", ex.what()));
+            }
+            drawer.Draw(frame);
+            SDL_RenderPresent(renderer);
+
+            if (screenshot) {
+                std::string error;
+                std::string file = SaveTimestampedScreenshot(engine, dataDir, error);
+                if (file.empty()) {
+                    Log::Error(Str("screenshot: ", error));
+                } else {
+                    Log::Info(Str("screenshot saved to ", file));
+                    std::cout << "screenshot saved to " << file << std::endl;
+                }
+            }
+            if (!vsync) {
+                const double spent = (SDL_GetPerformanceCounter() - now) / ticksPerSecond;
+                if (spent < kIdleFrameTime) SDL_Delay(static_cast<Uint32>((kIdleFrameTime - spent) * 1000));
+            }
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return 0;
+}
+
+bool SaveScreenshot(Engine& engine, const std::string& file, std::string& error) {
+    OffscreenRenderer offscreen;
+    if (!offscreen.Ok()) {
+        error = offscreen.Error();
+        return false;
+    }
+    offscreen.Render(engine);
+    if (IMG_SavePNG(offscreen.Surface(), file.c_str()) != 0) {
+        error = Str("cannot write ", file, ": ", IMG_GetError());
+        return false;
+    }
+    return true;
+}
+
+std::string SaveTimestampedScreenshot(Engine& engine, const std::string& folder, std::string& error) {
+    // The real clock, not the game's: an overridden clock stands still.
+    std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::filesystem::path dir = folder.empty() ? "." : folder;
+    std::filesystem::path file = dir / Str("screenshot-", stamp, ".png");
+    std::error_code ec;
+    for (int n = 2; std::filesystem::exists(file, ec); ++n) file = dir / Str("screenshot-", stamp, "-", n, ".png");
+    if (!SaveScreenshot(engine, file.string(), error)) return "";
+    return file.string();
+}
+
+void AddScreenshotCommand(PlaytestScript& script) {
+    script.AddCommand("screenshot", 1, 1, nullptr, [&script](const PlaytestScript::Args& a) {
+        PlaytestScript::Result r;
+        std::string error;
+        if (!SaveScreenshot(script.engine(), a[0], error)) {
+            r.status = PlaytestScript::Status::Failed;
+            r.message = Str("screenshot ", a[0], ": ", error);
+        } else {
+            script.out() << "screenshot " << a[0] << "\n";
+        }
+        return r;
+    });
 }
 
 }  // namespace engine

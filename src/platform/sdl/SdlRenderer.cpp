@@ -1,0 +1,157 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <mutex>
+
+#include "platform/core/Log.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
+
+namespace engine {
+namespace {
+
+constexpr int kDotSize = 64;
+
+Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+}  // namespace
+
+void EnsureImageCodecs() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
+            Log::Warning(Str("PNG support did not initialise: ", IMG_GetError()));
+    });
+}
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) { EnsureImageCodecs(); }
+
+SdlRenderer::~SdlRenderer() {
+    for (auto& [file, texture] : textures_)
+        if (texture) SDL_DestroyTexture(texture);
+    if (dot_) SDL_DestroyTexture(dot_);
+}
+
+SDL_Texture* SdlRenderer::TextureFor(const Sprite* sprite) {
+    if (!sprite) return DotTexture();
+    auto it = textures_.find(sprite->file);
+    if (it != textures_.end()) return it->second;
+    SDL_Texture* texture = nullptr;
+    if (SDL_Surface* image = IMG_Load(sprite->file.c_str())) {
+        texture = SDL_CreateTextureFromSurface(renderer_, image);
+        SDL_FreeSurface(image);
+    }
+    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    else Log::Warning(Str("sprite \"", sprite->path, "\": cannot load ", sprite->file, ": ", SDL_GetError()));
+    textures_.emplace(sprite->file, texture);
+    return texture;
+}
+
+SDL_Texture* SdlRenderer::DotTexture() {
+    if (dot_) return dot_;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    // White with a solid core that fades smoothly to nothing at the rim; the tint colours it.
+    const float r = kDotSize / 2.0f;
+    for (int y = 0; y < kDotSize; ++y) {
+        auto* row = reinterpret_cast<Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < kDotSize; ++x) {
+            float d = std::hypot(x + 0.5f - r, y + 0.5f - r) / r;
+            float t = std::clamp((1.0f - d) / 0.5f, 0.0f, 1.0f);
+            Uint8* p = row + x * 4;
+            p[0] = p[1] = p[2] = 255;
+            p[3] = ToByte(t * t * (3 - 2 * t));
+        }
+    }
+    dot_ = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_FreeSurface(s);
+    if (dot_) SDL_SetTextureBlendMode(dot_, SDL_BLENDMODE_BLEND);
+    return dot_;
+}
+
+void SdlRenderer::Flush(SDL_Texture* texture) {
+    if (!vertices_.empty() && texture)
+        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
+                           indices_.data(), static_cast<int>(indices_.size()));
+    vertices_.clear();
+    indices_.clear();
+}
+
+void SdlRenderer::Draw(const DrawFrame& frame) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    const Color& bg = frame.background;
+    // The camera's alpha means nothing on screen: the view is always opaque.
+    SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+    const SDL_Rect view{0, 0, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight)};
+    SDL_RenderFillRect(renderer_, &view);
+
+    SDL_Texture* batch = nullptr;
+    const Sprite* lastSprite = nullptr;
+    SDL_Texture* lastTexture = nullptr;
+    bool haveLast = false;
+    for (const DrawQuad& q : frame.quads) {
+        SDL_Texture* texture;
+        if (haveLast && q.sprite == lastSprite) {
+            texture = lastTexture;
+        } else {
+            texture = TextureFor(q.sprite);
+            lastSprite = q.sprite;
+            lastTexture = texture;
+            haveLast = true;
+        }
+        if (!texture) continue;
+        if (texture != batch) {
+            Flush(batch);
+            batch = texture;
+        }
+        const SDL_Color c{ToByte(q.tint.r), ToByte(q.tint.g), ToByte(q.tint.b), ToByte(q.tint.a)};
+        const int base = static_cast<int>(vertices_.size());
+        for (int i = 0; i < 4; ++i) {
+            // The engine's y runs up the screen, SDL's down.
+            SDL_Vertex v;
+            v.position = {q.corners[i].x, kScreenHeight - q.corners[i].y};
+            v.color = c;
+            v.tex_coord = {q.uvs[i].x, q.uvs[i].y};
+            vertices_.push_back(v);
+        }
+        for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+    }
+    Flush(batch);
+}
+
+OffscreenRenderer::OffscreenRenderer() {
+    EnsureImageCodecs();
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight),
+                                              32, SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) {
+        error_ = Str("cannot make a 720 x 1280 surface: ", SDL_GetError());
+        return;
+    }
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        error_ = Str("cannot make a software renderer: ", SDL_GetError());
+        return;
+    }
+    drawer_ = std::make_unique<SdlRenderer>(renderer_);
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+    drawer_.reset();  // its textures belong to the renderer
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void OffscreenRenderer::Render(Engine& engine) {
+    if (!renderer_) return;
+    BuildDrawFrame(engine, frame_);
+    drawer_->Draw(frame_);
+    // The software renderer queues its commands: make them land in the surface now.
+    SDL_RenderFlush(renderer_);
+}
+
+}  // namespace engine
