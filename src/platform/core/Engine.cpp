@@ -196,6 +196,8 @@ void Engine::Taps() {
 }
 
 void Engine::Frame(double dt) {
+    loopTime_ += dt;
+    for (std::size_t i = 0; i < loopListeners_.size(); ++i) loopListeners_[i]();
     if (paused_) return;
     ++frameCount_;
     frameTime_ += dt;

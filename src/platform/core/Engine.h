@@ -8,6 +8,7 @@
 // frame destroyed objects are removed and a requested scene replaces the current one.
 // While paused nothing runs and the clock stands still; on resume no time is caught up.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -45,6 +46,11 @@ public:
     // One fixed step on its own, outside the frame loop (benchmarks and tools).
     void RunFixedStep();
     void SetPaused(bool paused) { paused_ = paused; }
+    // Time of the loop itself, paused frames included: headless, frames / fps; with a
+    // window, the wall clock. Services outside the game (the ad network) wait on it.
+    double LoopTime() const { return loopTime_; }
+    // Called at the start of every frame of the loop, paused or not, before anything else.
+    void AddLoopListener(std::function<void()> listener) { loopListeners_.push_back(std::move(listener)); }
     bool Paused() const { return paused_; }
     // Engine time: the fixed step's time inside fixed steps, the frame's time otherwise.
     double Now() const { return now_; }
@@ -106,7 +112,8 @@ private:
     void Taps();
 
     bool paused_ = false;
-    double now_ = 0, frameTime_ = 0;
+    double now_ = 0, frameTime_ = 0, loopTime_ = 0;
+    std::vector<std::function<void()>> loopListeners_;
     float deltaTime_ = 0;
     bool inFixedStep_ = false;
     std::uint64_t frameCount_ = 0, fixedSteps_ = 0;

@@ -1,0 +1,31 @@
+#pragma once
+// Things drawn over the scene that are not part of it, such as a full-screen ad or the ad
+// banner. They draw after every sprite of the scene, in the order they were added, and see
+// a press before the scene does: an overlay that takes it hides it from the game.
+#include <vector>
+
+#include "platform/core/Math.h"
+#include "platform/render/DrawList.h"
+
+namespace engine {
+
+class Overlay {
+public:
+    virtual ~Overlay() = default;
+    // Adds this overlay's quads, in screen pixels, to the frame.
+    virtual void AppendQuads(std::vector<DrawQuad>& out) = 0;
+    // A press or release at a screen point; true when the overlay took it.
+    virtual bool HandlePress(Vector2 /*screen*/) { return false; }
+    virtual bool HandleRelease(Vector2 /*screen*/) { return false; }
+};
+
+namespace Overlays {
+void Add(Overlay* overlay);
+void Remove(Overlay* overlay);
+const std::vector<Overlay*>& All();
+// Offers a press (or release) to the overlays, topmost first.
+bool OfferPress(Vector2 screen);
+bool OfferRelease(Vector2 screen);
+}  // namespace Overlays
+
+}  // namespace engine
