@@ -77,8 +77,9 @@ void Animation::Advance(float dt) {
     if (!playing_) return;
     float len = Length();
     time_ += dt;
-    // Events up to now, in time order as listed.
-    while (nextEvent_ < eventTimes.size() && eventTimes[nextEvent_] <= time_) {
+    // Events up to now, in time order as listed; the tolerance keeps an event at 0.1 s on the
+    // frame that reaches 0.1 s despite the rounding of summed frame times.
+    while (nextEvent_ < eventTimes.size() && eventTimes[nextEvent_] <= time_ + 1e-5f) {
         std::size_t i = nextEvent_++;
         if (i < eventMethods.size()) gameObject()->SendMessage(eventMethods[i]);
         if (!playing_ || gameObject()->IsDestroyed()) return;
