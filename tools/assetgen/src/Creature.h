@@ -30,6 +30,7 @@ struct CreatureDesign {
     Rarity rarity = Rarity::Common;
     Element element = Element::None;
     Rgb body, belly, accent, accent2, ink, iris, cheek;
+    double cheekAlpha = 0.75;
     bool pastel = false;
     BodyShape shape = BodyShape::Round;
     double size = 1, widthK = 1, heightK = 1, lean = 0;

@@ -153,10 +153,20 @@ CreatureDesign roll(int number, Rng& rng) {
     d.tail = rich >= 1 || rng.chance(0.35) ? rollEnum<Tail>(rng) : Tail::None;
     if (rich >= 2 && d.tail == Tail::None) d.tail = pickOf(rng, {Tail::Tipped, Tail::Curl, Tail::Fluffy, Tail::Fish});
     if (d.element == Element::Water && d.tail != Tail::None && rng.chance(0.5)) d.tail = Tail::Fish;
-    if ((d.element == Element::Fire || d.element == Element::Thunder) && d.tail != Tail::None) d.tail = Tail::Tipped;
+    // Yellow with long ears and a bolt tail, or orange with a flame-tipped tail, would recall
+    // famous creatures: our storm and fire critters keep their motif on the head instead.
+    if ((d.element == Element::Fire || d.element == Element::Thunder) && d.tail == Tail::Tipped)
+        d.tail = pickOf(rng, {Tail::Puff, Tail::Curl, Tail::Fluffy});
+    if (d.element == Element::Thunder) {
+        if (d.ears == Ears::Bunny || d.ears == Ears::Cat || d.ears == Ears::LeafEars)
+            d.ears = pickOf(rng, {Ears::Round, Ears::Nubs, Ears::Antennae, Ears::Tuft, Ears::Horns});
+        d.cheek = hsl(0.98, 0.7, 0.8);  // a faint blush: bright cheek spots on yellow are someone else's
+        d.cheekAlpha = 0.35;
+    }
     d.tailLeft = rng.chance(0.5);
     d.pattern = rich >= 1 || rng.chance(0.3) ? rollEnum<Pattern>(rng) : Pattern::None;
     if (rich >= 2 && d.pattern == Pattern::None) d.pattern = Pattern(rng.irange(1, int(Pattern::Count) - 1));
+    if (d.element == Element::Thunder && d.pattern == Pattern::Patches) d.pattern = Pattern::Stripes;
     d.hasBelly = rng.chance(0.7);
     d.wings = BackWings::None;
     double wingChance = rich >= 3 ? 0.55 : (rich == 2 ? 0.2 : 0.05);

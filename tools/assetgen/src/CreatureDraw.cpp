@@ -757,7 +757,7 @@ void drawPattern(cairo_t* cr, const CreatureDesign& d, const Geo& g) {
             for (int side = -1; side <= 1; side += 2) {
                 if (rng.chance(0.3) && side > 0) break;
                 std::vector<Pt> pts;
-                double px = g.cx + side * g.rx * 0.72, py = g.cy + g.ry * rng.range(-0.1, 0.3);
+                double px = g.cx + side * g.rx * 0.78, py = g.cy + g.ry * rng.range(0.35, 0.6);  // low: not cheeks
                 for (int k = 0; k < 7; ++k) {
                     double a = k * 2 * M_PI / 7;
                     double r = g.R * rng.range(0.22, 0.32);
@@ -1060,7 +1060,7 @@ void drawFace(cairo_t* cr, const CreatureDesign& d, const Geo& g) {
         cairo_translate(cr, bx, by);
         cairo_scale(cr, fr * 0.17, fr * 0.11);
         cairo_pattern_t* p = cairo_pattern_create_radial(0, 0, 0, 0, 0, 1);
-        cairo_pattern_add_color_stop_rgba(p, 0, d.cheek.r, d.cheek.g, d.cheek.b, 0.75);
+        cairo_pattern_add_color_stop_rgba(p, 0, d.cheek.r, d.cheek.g, d.cheek.b, d.cheekAlpha);
         cairo_pattern_add_color_stop_rgba(p, 1, d.cheek.r, d.cheek.g, d.cheek.b, 0);
         cairo_set_source(cr, p);
         cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);

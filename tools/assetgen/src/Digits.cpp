@@ -12,8 +12,9 @@ constexpr int kDigitW = 100, kDigitH = 128;
 
 void drawDigit(cairo_t* cr, int d) {
     TextStyle st;
-    st.size = 132;
-    st.outlineWidth = 9;
+    st.size = 124;
+    st.outlineWidth = 8;
+    st.embolden = 7;
     st.outline = hex(0x3a2258);
     // Every digit at the same size and centre, so a row of them lines up.
     drawTextCentred(cr, std::to_string(d), st, kDigitW / 2.0, kDigitH / 2.0 - 2);

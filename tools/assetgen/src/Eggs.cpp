@@ -142,6 +142,7 @@ void drawEgg(cairo_t* cr, double w, double h, const EggLook& look) {
     cairo_restore(cr);
     cairo_restore(cr);
 
+    eggPath(cr, cx, cy, rx, ry);
     setColor(cr, look.ink);
     cairo_set_line_width(cr, lw);
     cairo_stroke(cr);
@@ -155,8 +156,26 @@ void drawEgg(cairo_t* cr, double w, double h, const EggLook& look) {
     }
 }
 
-// Cracks: jagged lines from the rim inwards; stage k holds every crack of stages 1..k, so the
-// overlays can be stacked or shown alone.
+// Cracks: cartoon zigzags from the rim inwards, wide at the rim and tapering, dark with a
+// light lip. Stage k holds every crack of stages 1..k, so the overlays can be stacked or shown
+// alone; the generator is consumed in the same order whatever the stage, so earlier cracks
+// never move.
+void crackLine(cairo_t* cr, const std::vector<Pt>& pts, double w0, double w1, Rgb line, Rgb edge) {
+    for (int pass = 0; pass < 2; ++pass) {
+        for (size_t i = 0; i + 1 < pts.size(); ++i) {
+            double t = double(i) / (pts.size() - 1);
+            double w = w0 + (w1 - w0) * t;
+            double ox = pass == 0 ? 1.6 : 0, oy = pass == 0 ? 2.2 : 0;
+            cairo_move_to(cr, pts[i].x + ox, pts[i].y + oy);
+            cairo_line_to(cr, pts[i + 1].x + ox, pts[i + 1].y + oy);
+            setColor(cr, pass == 0 ? edge : line, pass == 0 ? 0.9 : 1.0);
+            cairo_set_line_width(cr, pass == 0 ? w + 1.5 : w);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_stroke(cr);
+        }
+    }
+}
+
 void drawCracks(cairo_t* cr, int stage, bool golden) {
     const double w = kBigW, h = kBigH;
     const double lw = w * 0.028;
@@ -164,58 +183,64 @@ void drawCracks(cairo_t* cr, int stage, bool golden) {
     Rgb line = golden ? hex(0x7a4a00) : hex(0x4a3a30);
     Rgb edge = golden ? hex(0xfff6c8) : hex(0xffffff);
     cairo_save(cr);
-    eggPath(cr, cx, cy, rx - lw * 0.6, ry - lw * 0.6);
+    eggPath(cr, cx, cy, rx - lw * 0.5, ry - lw * 0.5);
     cairo_clip(cr);
     Rng rng = Rng::fromName(golden ? "cracks-golden" : "cracks");
-    const int perStage = 2;
+    // Where each stage's cracks start on the rim (angle from the top, clockwise) and how far
+    // they reach into the egg.
+    const double starts[5][2] = {{4.4, 1.9}, {1.7, 4.9}, {0.5, 3.4}, {2.6, 5.7}, {3.9, 1.1}};
     for (int s = 1; s <= 5; ++s) {
-        for (int c = 0; c < perStage + (s >= 4); ++c) {
-            // Every crack is drawn from the generator in the same order, so earlier stages
-            // keep exactly the same lines when later ones are added.
-            double a = rng.range(0, 2 * M_PI);
-            double len = rng.range(0.35, 0.6) + 0.06 * s;
-            double x = cx + std::sin(a) * rx * 1.05, y = cy - std::cos(a) * ry * 1.05;
-            double dx = (cx - x), dy = (cy + ry * 0.1 - y);
-            double dl = std::hypot(dx, dy);
+        for (int c = 0; c < 2; ++c) {
+            double a = starts[s - 1][c] + rng.range(-0.15, 0.15);
+            double x = cx + std::sin(a) * rx * 1.02, y = cy - std::cos(a) * ry * 1.02;
+            double dx = cx - x, dy = cy - y, dl = std::hypot(dx, dy);
             dx /= dl;
             dy /= dl;
+            double reach = dl * rng.range(0.45, 0.7) * (s >= 4 ? 1.2 : 1.0);
+            int segs = 5 + s / 2;
+            double seg = reach / segs;
             std::vector<Pt> pts{{x, y}};
-            int segs = 6;
+            double side = rng.chance(0.5) ? 1 : -1;
             for (int k = 0; k < segs; ++k) {
-                double step = len * std::min(rx, ry) / segs;
-                double jag = rng.range(-0.9, 0.9);
-                x += dx * step - dy * step * jag * 0.8;
-                y += dy * step + dx * step * jag * 0.8;
+                side = -side;
+                double amp = seg * rng.range(0.5, 0.85);
+                x += dx * seg - dy * side * amp;
+                y += dy * seg + dx * side * amp;
                 pts.push_back({x, y});
             }
             std::vector<Pt> branch;
-            size_t from = size_t(rng.irange(2, 4));
-            double bx = pts[from].x, by = pts[from].y;
+            size_t from = size_t(rng.irange(1, 3));
+            double bx = pts[from].x, by = pts[from].y, bside = rng.chance(0.5) ? 1 : -1;
             branch.push_back({bx, by});
-            double side = rng.chance(0.5) ? 1 : -1;
             for (int k = 0; k < 3; ++k) {
-                bx += (dx * 0.6 - dy * side * 0.8) * 14 + rng.range(-5, 5);
-                by += (dy * 0.6 + dx * side * 0.8) * 14 + rng.range(-5, 5);
+                bside = -bside;
+                bx += (dx * 0.5 + (-dy) * (k == 0 ? 1.0 : 0.6) * (rng.chance(0.5) ? 1 : -1)) * seg * 0.8;
+                by += (dy * 0.5 + dx * (k == 0 ? 1.0 : 0.6) * bside) * seg * 0.8;
                 branch.push_back({bx, by});
             }
             if (s > stage) continue;
-            for (int pass = 0; pass < 2; ++pass) {
-                for (const auto* path : {&pts, &branch}) {
-                    cairo_move_to(cr, (*path)[0].x + (pass == 0 ? 1.5 : 0), (*path)[0].y + (pass == 0 ? 2 : 0));
-                    for (size_t i = 1; i < path->size(); ++i)
-                        cairo_line_to(cr, (*path)[i].x + (pass == 0 ? 1.5 : 0), (*path)[i].y + (pass == 0 ? 2 : 0));
-                    double width = (path == &pts ? 5.0 : 3.2) * (pass == 0 ? 1.0 : 1.0);
-                    setColor(cr, pass == 0 ? edge : line, pass == 0 ? 0.85 : 1.0);
-                    cairo_set_line_width(cr, width);
-                    cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
-                    cairo_stroke(cr);
-                }
-            }
-            if (golden && s <= stage) {
-                starPath(cr, pts[2].x, pts[2].y, 9, 2.5, 4, 0, 0.1);
+            crackLine(cr, pts, 7.5, 2.5, line, edge);
+            if (s >= 2) crackLine(cr, branch, 4.5, 2.0, line, edge);
+            if (golden) {
+                starPath(cr, pts[2].x, pts[2].y, 10, 2.5, 4, 0, 0.1);
                 setColor(cr, hex(0xffffff));
                 cairo_fill(cr);
             }
+        }
+    }
+    // The last stage also loses a few flakes of shell along the cracks.
+    if (stage >= 5) {
+        Rng flakes = Rng::fromName(golden ? "flakes-golden" : "flakes");
+        for (int k = 0; k < 4; ++k) {
+            double fx = cx + flakes.range(-rx * 0.5, rx * 0.5), fy = cy + flakes.range(-ry * 0.4, ry * 0.4);
+            cairo_move_to(cr, fx, fy - 10);
+            cairo_line_to(cr, fx + 9, fy - 2);
+            cairo_line_to(cr, fx + 4, fy + 9);
+            cairo_line_to(cr, fx - 8, fy + 5);
+            cairo_line_to(cr, fx - 7, fy - 5);
+            cairo_close_path(cr);
+            setColor(cr, golden ? hex(0x5a3300) : hex(0x3a2a22), 0.9);
+            cairo_fill(cr);
         }
     }
     cairo_restore(cr);

@@ -55,8 +55,10 @@ void drawPlate(cairo_t* cr, const std::string& name, Rarity rarity) {
     st.outline = darken(pc.rim, rarity == Rarity::Legendary ? 0.6 : 0.2);
     st.outlineWidth = 6;
     st.letterSpacing = 1.5;
-    st.size = fitTextSize(cr, name, st, kPlateW - 2 * r - 20, kPlateH - 2 * m - 10);
-    drawTextCentred(cr, name, st, kPlateW / 2.0, kPlateH / 2.0 - 2);
+    st.size = 52;
+    st.embolden = 2;
+    st.size = fitTextSize(cr, name, st, kPlateW - 2 * r - 20, 70);
+    drawTextCentredOnCaps(cr, name, st, kPlateW / 2.0, m + (kPlateH - 2 * m - 4) / 2.0);
 }
 
 }  // namespace

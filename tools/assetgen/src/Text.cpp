@@ -41,19 +41,19 @@ TextExtent measureText(cairo_t* cr, const std::string& text, const TextStyle& st
     return {double(ink.width), double(ink.height)};
 }
 
-void drawTextCentred(cairo_t* cr, const std::string& text, const TextStyle& style, double cx, double cy) {
-    PangoLayout* layout = makeLayout(cr, text, style);
+namespace {
+
+// Paints the layout with its top-left at (x, y): shadow, outline, then the filled letters.
+void paintLayout(cairo_t* cr, PangoLayout* layout, const TextStyle& style, double x, double y) {
     PangoRectangle ink, logical;
     pango_layout_get_extents(layout, &ink, &logical);
-    double x = cx - (ink.x + ink.width / 2.0) / PANGO_SCALE;
-    double y = cy - (ink.y + ink.height / 2.0) / PANGO_SCALE;
     cairo_save(cr);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     if (style.shadow) {
         cairo_move_to(cr, x, y + style.outlineWidth * 0.55);
         pango_cairo_layout_path(cr, layout);
         cairo_set_source_rgba(cr, 0.08, 0.04, 0.14, 0.35);
-        cairo_set_line_width(cr, style.outlineWidth * 2);
+        cairo_set_line_width(cr, style.outlineWidth * 2 + style.embolden);
         cairo_stroke_preserve(cr);
         cairo_fill(cr);
     }
@@ -61,7 +61,7 @@ void drawTextCentred(cairo_t* cr, const std::string& text, const TextStyle& styl
     pango_cairo_layout_path(cr, layout);
     if (style.outlineWidth > 0) {
         cairo_set_source_rgb(cr, style.outline.r, style.outline.g, style.outline.b);
-        cairo_set_line_width(cr, style.outlineWidth * 2);
+        cairo_set_line_width(cr, style.outlineWidth * 2 + style.embolden);
         cairo_stroke_preserve(cr);
     }
     // Fill with a gentle top-to-bottom sheen so the letters look soft rather than flat.
@@ -72,9 +72,37 @@ void drawTextCentred(cairo_t* cr, const std::string& text, const TextStyle& styl
     cairo_pattern_add_color_stop_rgb(p, 0.55, style.fill.r, style.fill.g, style.fill.b);
     cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
     cairo_set_source(cr, p);
+    if (style.embolden > 0) {
+        cairo_set_line_width(cr, style.embolden);
+        cairo_stroke_preserve(cr);
+    }
     cairo_fill(cr);
     cairo_pattern_destroy(p);
     cairo_restore(cr);
+}
+
+}  // namespace
+
+void drawTextCentred(cairo_t* cr, const std::string& text, const TextStyle& style, double cx, double cy) {
+    PangoLayout* layout = makeLayout(cr, text, style);
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(layout, &ink, &logical);
+    paintLayout(cr, layout, style, cx - (ink.x + ink.width / 2.0) / PANGO_SCALE,
+                cy - (ink.y + ink.height / 2.0) / PANGO_SCALE);
+    g_object_unref(layout);
+}
+
+void drawTextCentredOnCaps(cairo_t* cr, const std::string& text, const TextStyle& style, double cx, double cy) {
+    PangoLayout* caps = makeLayout(cr, "H", style);
+    PangoRectangle capInk, capLogical;
+    pango_layout_get_extents(caps, &capInk, &capLogical);
+    g_object_unref(caps);
+    PangoLayout* layout = makeLayout(cr, text, style);
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(layout, &ink, &logical);
+    double baseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
+    double capHeight = capInk.height / double(PANGO_SCALE);
+    paintLayout(cr, layout, style, cx - (ink.x + ink.width / 2.0) / PANGO_SCALE, cy + capHeight / 2 - baseline);
     g_object_unref(layout);
 }
 

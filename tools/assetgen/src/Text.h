@@ -15,6 +15,7 @@ struct TextStyle {
     double outlineWidth = 8;
     double letterSpacing = 0;  // pixels
     bool shadow = true;
+    double embolden = 0;  // extra weight, pixels: strokes the letters in their own colour
 };
 
 struct TextExtent {
@@ -25,6 +26,9 @@ struct TextExtent {
 TextExtent measureText(cairo_t* cr, const std::string& text, const TextStyle& style);
 // Draws the text with its ink box centred on (cx, cy).
 void drawTextCentred(cairo_t* cr, const std::string& text, const TextStyle& style, double cx, double cy);
+// Draws the text centred horizontally, with its capital letters centred on cy (so that names
+// with and without descenders sit at the same height).
+void drawTextCentredOnCaps(cairo_t* cr, const std::string& text, const TextStyle& style, double cx, double cy);
 // Largest size (<= style.size) at which the text's ink width fits maxWidth.
 double fitTextSize(cairo_t* cr, const std::string& text, TextStyle style, double maxWidth, double maxHeight);
 

@@ -65,9 +65,9 @@ void handle(cairo_t* cr, const Material& m, double ax, double ay, double bx, dou
     double nx = -dy / l * width / 2, ny = dx / l * width / 2;
     cairo_move_to(cr, ax + nx, ay + ny);
     cairo_line_to(cr, bx + nx, by + ny);
-    cairo_arc(cr, bx, by, width / 2, std::atan2(ny, nx), std::atan2(ny, nx) + M_PI);
+    cairo_arc_negative(cr, bx, by, width / 2, std::atan2(ny, nx), std::atan2(ny, nx) - M_PI);
     cairo_line_to(cr, ax - nx, ay - ny);
-    cairo_arc(cr, ax, ay, width / 2, std::atan2(-ny, -nx), std::atan2(-ny, -nx) + M_PI);
+    cairo_arc_negative(cr, ax, ay, width / 2, std::atan2(-ny, -nx), std::atan2(-ny, -nx) - M_PI);
     cairo_close_path(cr);
     materialFill(cr, m, ax + nx, ay + ny, ax - nx, ay - ny);
     if (grain) woodGrain(cr, ax, ay, bx, by, 2);

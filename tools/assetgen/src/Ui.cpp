@@ -393,8 +393,8 @@ void drawCoin(cairo_t* cr, double s) {
     setColor(cr, hex(0xd08a10));
     cairo_set_line_width(cr, s * 0.03);
     cairo_stroke(cr);
-    // An embossed little egg in the middle.
-    ellipsePath(cr, c, c + s * 0.01, r * 0.34, r * 0.44);
+    // An embossed star in the middle.
+    starPath(cr, c, c + s * 0.015, r * 0.5, r * 0.24, 5, 0, 0.3);
     setColor(cr, hex(0xfff0a0));
     cairo_fill_preserve(cr);
     setColor(cr, hex(0xb8770c));
