@@ -317,7 +317,9 @@ void Engine::EndOfFrame() {
 
 void Engine::LoadScene(const std::string& name) {
     if (!SceneLoader::SceneExists(*resources_, name)) {
-        Log::Error(Str("scene \"", name, "\" does not exist; staying in \"", sceneName_, "\""));
+        // Reported once per name: a fade held at its end asks again every frame.
+        if (missingScenesReported_.insert(name).second)
+            Log::Error(Str("scene \"", name, "\" does not exist; staying in \"", sceneName_, "\""));
         return;
     }
     pendingScene_ = name;

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -125,6 +126,7 @@ private:
     std::vector<Component*> componentDestroyQueue_;
     std::string sceneName_;
     std::string pendingScene_;
+    std::set<std::string> missingScenesReported_;
     int sceneHandle_ = 0;
 
     std::unique_ptr<KeyStore> ownStore_;

@@ -1,0 +1,19 @@
+#pragma once
+// The menu's play button: fades to black and routes by edition and stage number.
+#include <string>
+
+#include "frontend/SceneFadeButton.h"
+
+class ButtonStart : public SceneFadeButton {
+    ZT_COMPONENT(ButtonStart)
+public:
+    void Start() override;
+
+    // The scene the play button leads to. Egg edition: n is the stored stage number,
+    // startGolden whether the battle before it was won, lastShowed the stage whose versus
+    // screen was shown last (absent: -1).
+    static std::string Route(bool quorvia, bool vexlo, bool drumlet, int n, bool startGolden, int lastShowed);
+
+protected:
+    void Leave() override;
+};
