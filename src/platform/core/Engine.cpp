@@ -316,6 +316,7 @@ void Engine::EndOfFrame() {
 }
 
 void Engine::LoadScene(const std::string& name) {
+    lastSceneRequest_ = name;
     if (!SceneLoader::SceneExists(*resources_, name)) {
         // Reported once per name: a fade held at its end asks again every frame.
         if (missingScenesReported_.insert(name).second)

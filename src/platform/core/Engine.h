@@ -84,6 +84,8 @@ public:
     bool LoadSceneNow(const std::string& name);
     const std::string& ActiveSceneName() const { return sceneName_; }
     bool SceneLoadPending() const { return !pendingScene_.empty(); }
+    // The name of the last scene asked for, whether or not it could be loaded.
+    const std::string& LastSceneRequest() const { return lastSceneRequest_; }
 
     KeyStore& Store() { return *store_; }
     Physics2D& Physics() { return *physics_; }
@@ -127,6 +129,7 @@ private:
     std::string sceneName_;
     std::string pendingScene_;
     std::set<std::string> missingScenesReported_;
+    std::string lastSceneRequest_;
     int sceneHandle_ = 0;
 
     std::unique_ptr<KeyStore> ownStore_;

@@ -287,6 +287,16 @@ void PlaytestScript::AddBuiltins() {
         if (engine_.ActiveSceneName() == a[0]) return Ok();
         return Fail("the scene is \"" + engine_.ActiveSceneName() + "\"");
     });
+    // A scene asked for that this build does not have stays unloaded; this tells which it was.
+    AddCommand("wait-scene-request", 1, 2, [](const Args& a) { return CheckSeconds(a, 1); },
+               [this, seconds](const Args& a) {
+                   long limit = seconds(a, 1, 60);
+                   for (long f = 0; engine_.LastSceneRequest() != a[0]; ++f) {
+                       if (f >= limit) return Fail("the last scene asked for is \"" + engine_.LastSceneRequest() + "\"");
+                       RunFrames(1);
+                   }
+                   return Ok();
+               });
     AddCommand("wait-key", 2, 3, [](const Args& a) { return CheckSeconds(a, 2); },
                [this, seconds](const Args& a) {
                    long limit = seconds(a, 2, 60);

@@ -6,6 +6,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Overlay.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/Sprite.h"
@@ -137,6 +138,7 @@ void BuildDrawFrame(Engine& engine, DrawFrame& out) {
         if (it.renderer) AddSprite(*it.renderer, view, out.quads);
         else AddParticles(*it.particles, view, out.quads);
     }
+    for (Overlay* overlay : Overlays::All()) overlay->AppendQuads(out.quads);
 }
 
 }  // namespace engine

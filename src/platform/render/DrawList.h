@@ -1,7 +1,8 @@
 #pragma once
 // What a back end draws this frame: the camera's background colour and every visible sprite
 // and particle as a tinted quad, already in drawing order (sorting layer, then order, then
-// scene order) and already projected to screen pixels. Knows nothing of SDL.
+// scene order) and already projected to screen pixels, then the overlays' quads over them
+// all. Knows nothing of SDL.
 //
 // Screen pixels are the engine's: 720 x 1280, origin at the bottom left, y up. UVs have their
 // origin at the top left of the picture, as image files and textures do.

@@ -22,6 +22,7 @@
 #include "platform/core/Log.h"
 #include "platform/headless/PlaytestScript.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Overlay.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -44,6 +45,17 @@ SDL_Renderer* CreateRenderer(SDL_Window* window, bool& vsync) {
     vsync = false;
     if (SDL_Renderer* r = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED)) return r;
     return SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+}
+
+// SDL falls back on drivers that show nothing when no window system answers; a window
+// there would run unseen. They count only when asked for by name (SDL_VIDEODRIVER).
+bool RealDisplay() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string name = driver;
+    if (name != "offscreen" && name != "dummy" && name != "evdev") return true;
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    return asked && name == asked;
 }
 
 // Logical (letterboxed, y down) pixel to the engine's screen point (y up), at the pixel's centre.
@@ -72,14 +84,15 @@ void HandleEvent(const SDL_Event& e, Engine& engine, bool& running, bool& screen
         if (e.button.button == SDL_BUTTON_LEFT) {
             const Vector2 p = ToEngine(e.button.x, e.button.y);
             input.Move(p);
-            if (InView(p)) input.QueuePress(p);  // not on the black bars
+            // Not on the black bars; an overlay (an ad) over the scene sees it first.
+            if (InView(p) && !Overlays::OfferPress(p)) input.QueuePress(p);
         }
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT) {
             const Vector2 p = ToEngine(e.button.x, e.button.y);
             input.Move(p);
-            input.QueueRelease(p);
+            if (!Overlays::OfferRelease(p)) input.QueueRelease(p);
         }
         break;
     case SDL_MOUSEMOTION:
@@ -114,6 +127,12 @@ int RunWindow(Engine& engine, const LaunchOptions& options, const std::string& d
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << options.product << ": no display: " << SDL_GetError() << "; run with --headless\n";
+        return 1;
+    }
+    if (!RealDisplay()) {
+        std::cerr << options.product << ": no display: no window system answered (SDL found only its \""
+                  << SDL_GetCurrentVideoDriver() << "\" driver); run with --headless\n";
+        SDL_Quit();
         return 1;
     }
     SDL_Rect usable{0, 0, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight) + 64};
