@@ -140,7 +140,7 @@ CreatureDesign roll(int number, Rng& rng) {
     // Face.
     d.eyes = rollEnum<Eyes>(rng);
     if (baby) d.eyes = pickOf(rng, {Eyes::Shiny, Eyes::Sparkle, Eyes::Lashes, Eyes::Bead});
-    if (d.eyes == Eyes::Mono && d.rarity == Rarity::Common) d.eyes = Eyes::Bead;
+    if (d.eyes == Eyes::Mono && (d.rarity == Rarity::Common || rng.chance(0.5))) d.eyes = Eyes::Bead;  // a rare look
     d.mouth = rollEnum<Mouth>(rng);
     d.eyeSize = rng.range(0.85, 1.2) * (baby ? 1.6 : 1.0);
     d.eyeSpacing = rng.range(0.82, 1.15);

@@ -69,6 +69,11 @@ Geo layout(const CreatureDesign& d) {
     return g;
 }
 
+// The mouth's lowest point: paws and jewels go below it.
+double mouthBottom(const CreatureDesign& d, const Geo& g) {
+    return g.fy + g.fr * d.eyeHeight + g.fr * 0.19 * d.eyeSize * 1.1 + g.fr * 0.12 + g.fr * 0.135 * 1.2;
+}
+
 void bodyPath(cairo_t* cr, const CreatureDesign& d, const Geo& g) {
     const int n = 20;
     std::vector<Pt> pts;
@@ -338,11 +343,12 @@ void drawEars(cairo_t* cr, const CreatureDesign& d, const Geo& g, bool front) {
                 break;
             }
             case Ears::Floppy: {
-                if (!front) break;
-                Pt p = g.head(side * 1.05 * sp, -R * 0.08);
+                // Behind the head, hanging out at the sides: in front they would cover the eyes.
+                if (front) break;
+                Pt p = g.head(side * 1.15 * sp, -R * 0.12);
                 cairo_save(cr);
                 cairo_translate(cr, p.x, p.y);
-                cairo_rotate(cr, side * 0.45);
+                cairo_rotate(cr, side * -0.35);
                 cairo_move_to(cr, 0, -R * 0.12);
                 cairo_curve_to(cr, side * R * 0.4, -R * 0.1, side * R * 0.38, R * 0.6, side * R * 0.16, R * 0.66);
                 cairo_curve_to(cr, -side * R * 0.05, R * 0.7, -side * R * 0.14, R * 0.3, 0, -R * 0.12);
@@ -830,7 +836,8 @@ void drawArms(cairo_t* cr, const CreatureDesign& d, const Geo& g) {
     for (int side = -1; side <= 1; side += 2) {
         cairo_save(cr);
         if (d.arms == Arms::Hold) {  // little paws resting on the tummy
-            double x = g.cx + side * g.rx * 0.52, y = g.cy + g.ry * 0.34;
+            double x = g.cx + side * g.rx * 0.52;
+            double y = std::min(std::max(g.cy + g.ry * 0.34, mouthBottom(d, g) + R * 0.14), g.cy + g.ry * 0.75);
             cairo_translate(cr, x, y);
             cairo_rotate(cr, side * -0.5);
             ellipsePath(cr, 0, 0, R * 0.12, R * 0.15);
@@ -1180,8 +1187,8 @@ void drawFigure(cairo_t* cr, const CreatureDesign& d) {
     if (baby) drawEggshellCap(cr, d, g);
     if (legendary) drawCrown(cr, d, g);
     if (d.rarity == Rarity::VeryRare || d.rarity == Rarity::Special) {
-        // A jewel on the belly: the mark of a rare find.
-        double gy = g.cy + g.ry * 0.5;
+        // A jewel on the belly, clear of the mouth: the mark of a rare find.
+        double gy = std::min(std::max(g.cy + g.ry * 0.5, mouthBottom(d, g) + g.R * 0.16), g.cy + g.ry * 0.8);
         drawGem(cr, g.cx, gy, g.R * 0.12, d.rarity == Rarity::Special ? kGold : lighten(d.accent, 0.2), d.ink);
     }
 }

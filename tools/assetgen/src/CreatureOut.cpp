@@ -5,6 +5,7 @@
 #include "Canvas.h"
 #include "Creature.h"
 #include "Output.h"
+#include "Png.h"
 #include "Pool.h"
 #include "Text.h"
 
@@ -91,9 +92,7 @@ void writeContactSheet(const std::string& file, const std::vector<CreatureDesign
         drawTextCentred(cr, sub, st, x + cell / 2.0, y + cell + 28);
         delete tiles[size_t(n)];
     }
-    cairo_surface_flush(sheet.surface());
-    if (cairo_surface_write_to_png(sheet.surface(), file.c_str()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot write " + file);
+    writePngFile(sheet.surface(), file);
 }
 
 }  // namespace ag

@@ -4,6 +4,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "Png.h"
 #include "Wav.h"
 
 namespace ag {
@@ -22,8 +23,7 @@ void Output::record(Written w) {
 
 void Output::writePng(const std::string& resource, cairo_surface_t* surface) {
     std::filesystem::path p = prepare(resource + ".png");
-    if (cairo_surface_write_to_png(surface, p.c_str()) != CAIRO_STATUS_SUCCESS)
-        throw std::runtime_error("cannot write " + p.string());
+    writePngFile(surface, p.string());
     record({resource, "png", cairo_image_surface_get_width(surface), cairo_image_surface_get_height(surface), 0});
 }
 
