@@ -48,7 +48,8 @@ const std::vector<PrefixInfo>& prefixes() {
 }  // namespace
 
 std::string spriteMetadataJson() {
-    std::string s = "{\n  \"defaults\": {\"ppu\": 100, \"pivot\": [0.5, 0.5]},\n  \"prefixes\": {\n";
+    // Paths under no prefix take the reader's defaults: ppu 100, pivot at the centre.
+    std::string s = "{\n  \"prefixes\": {\n";
     const auto& v = prefixes();
     for (size_t i = 0; i < v.size(); ++i) {
         s += "    \"" + std::string(v[i].prefix) + "\": {\"ppu\": " + std::to_string(v[i].ppu) + ", \"pivot\": [0.5, 0.5]}";
