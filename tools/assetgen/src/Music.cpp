@@ -42,6 +42,7 @@ Wave marimba(double hz, double len) {
         w[i] = float(att * (a.sine(hz) * std::exp(-t / 0.35) + 0.35 * b.sine(hz * 4.0) * std::exp(-t / 0.06) +
                             0.1 * c.sine(hz * 9.9) * std::exp(-t / 0.02)));
     }
+    fadeOut(w, 0.02);
     return w;
 }
 
@@ -85,6 +86,7 @@ Wave bellNote(double hz, double len) {
         car.sine(hz);
         w[i] = float(std::sin(2 * M_PI * car.phase() + m) * std::exp(-t / 0.5) * std::min(1.0, t / 0.003) * 0.7);
     }
+    fadeOut(w, 0.02);
     return w;
 }
 
@@ -106,6 +108,7 @@ Wave kick() {
         double t = double(i) / kRate;
         w[i] = float(o.sine(45 + 90 * std::exp(-t / 0.03)) * std::exp(-t / 0.09));
     }
+    fadeOut(w, 0.02);
     return w;
 }
 
@@ -120,6 +123,7 @@ Wave noiseHit(double len, double hz, double q, double tone, uint64_t seed) {
         double env = std::exp(-t / (len * 0.3));
         w[i] = float((f.run(rng.uniform() * 2 - 1) * 1.5 + tone * o.sine(190) * std::exp(-t / 0.04)) * env);
     }
+    fadeOut(w, 0.02);
     return w;
 }
 

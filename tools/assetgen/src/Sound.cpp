@@ -25,6 +25,7 @@ Wave struck(double hz, double length, const std::vector<Partial>& partials, doub
             w[i] += float(o.sine(hz * p.ratio) * p.gain * env);
         }
     }
+    fadeOut(w, 0.03);
     return w;
 }
 

@@ -80,6 +80,11 @@ void mixInto(Wave& dst, const Wave& src, long offset, float gain, bool wrap) {
     }
 }
 
+void fadeOut(Wave& w, double seconds) {
+    size_t n = std::min(w.size(), samplesOf(seconds));
+    for (size_t i = 0; i < n; ++i) w[w.size() - 1 - i] *= float(i) / float(n);
+}
+
 void normalise(Wave& w, double peak) {
     float mx = 0;
     for (float s : w) mx = std::max(mx, std::fabs(s));

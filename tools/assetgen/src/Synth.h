@@ -64,6 +64,8 @@ double arEnv(double t, double attack, double release, double length);
 void mixInto(Wave& dst, const Wave& src, long offset, float gain, bool wrap = false);
 // Removes DC, fades the first and last milliseconds (no click), normalises to `peak`.
 void finish(Wave& w, double peak = 0.89, double fadeMs = 4.0);
+// Ramps the last `seconds` down to silence: a note cut while still ringing would click.
+void fadeOut(Wave& w, double seconds);
 // Normalising without fades, for loops whose ends must join.
 void normalise(Wave& w, double peak);
 // A light room: a few feedback combs, for the richer voices and the chimes.
