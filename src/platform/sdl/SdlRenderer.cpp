@@ -14,6 +14,19 @@ namespace engine {
 namespace {
 
 constexpr int kDotSize = 64;
+// SDL's software triangle filler (2.26) overflows on triangles that are large both on screen
+// and in texels: it maps the texture wrongly and may crash. Big quads are cut into pieces no
+// longer than this on screen, which keeps it exact for textures up to 2048 pixels.
+constexpr float kSoftwarePiece = 256;
+constexpr int kMaxPieces = 64;
+
+float Distance(Vector2 a, Vector2 b) { return (a - b).Length(); }
+
+// Corners in the order bottom-left, bottom-right, top-right, top-left; s across, t up.
+Vector2 Bilinear(const Vector2 (&c)[4], float s, float t) {
+    const Vector2 bottom = c[0] + (c[1] - c[0]) * s, top = c[3] + (c[2] - c[3]) * s;
+    return bottom + (top - bottom) * t;
+}
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
@@ -27,7 +40,12 @@ void EnsureImageCodecs() {
     });
 }
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) { EnsureImageCodecs(); }
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+    EnsureImageCodecs();
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+        maxPiece_ = kSoftwarePiece;
+}
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [file, texture] : textures_)
@@ -109,19 +127,40 @@ void SdlRenderer::Draw(const DrawFrame& frame) {
             Flush(batch);
             batch = texture;
         }
-        const SDL_Color c{ToByte(q.tint.r), ToByte(q.tint.g), ToByte(q.tint.b), ToByte(q.tint.a)};
-        const int base = static_cast<int>(vertices_.size());
-        for (int i = 0; i < 4; ++i) {
-            // The engine's y runs up the screen, SDL's down.
-            SDL_Vertex v;
-            v.position = {q.corners[i].x, kScreenHeight - q.corners[i].y};
-            v.color = c;
-            v.tex_coord = {q.uvs[i].x, q.uvs[i].y};
-            vertices_.push_back(v);
-        }
-        for (int k : {0, 1, 2, 0, 2, 3}) indices_.push_back(base + k);
+        AddQuad(q);
     }
     Flush(batch);
+}
+
+void SdlRenderer::AddQuad(const DrawQuad& q) {
+    const SDL_Color c{ToByte(q.tint.r), ToByte(q.tint.g), ToByte(q.tint.b), ToByte(q.tint.a)};
+    int across = 1, up = 1;
+    if (maxPiece_ > 0) {
+        const float width = std::max(Distance(q.corners[0], q.corners[1]), Distance(q.corners[3], q.corners[2]));
+        const float height = std::max(Distance(q.corners[0], q.corners[3]), Distance(q.corners[1], q.corners[2]));
+        across = std::clamp(static_cast<int>(std::ceil(width / maxPiece_)), 1, kMaxPieces);
+        up = std::clamp(static_cast<int>(std::ceil(height / maxPiece_)), 1, kMaxPieces);
+    }
+    // A grid of across x up cells, bilinear between the corners (exact for the parallelograms
+    // that sprites make); one cell for everything of ordinary size.
+    const int base = static_cast<int>(vertices_.size());
+    for (int j = 0; j <= up; ++j) {
+        const float t = static_cast<float>(j) / static_cast<float>(up);
+        for (int i = 0; i <= across; ++i) {
+            const float s = static_cast<float>(i) / static_cast<float>(across);
+            const Vector2 p = Bilinear(q.corners, s, t), uv = Bilinear(q.uvs, s, t);
+            SDL_Vertex v;
+            v.position = {p.x, kScreenHeight - p.y};  // the engine's y runs up the screen, SDL's down
+            v.color = c;
+            v.tex_coord = {uv.x, uv.y};
+            vertices_.push_back(v);
+        }
+    }
+    for (int j = 0; j < up; ++j)
+        for (int i = 0; i < across; ++i) {
+            const int a = base + j * (across + 1) + i, b = a + 1, d = a + across + 1, e = d + 1;
+            for (int k : {a, b, e, a, e, d}) indices_.push_back(k);
+        }
 }
 
 OffscreenRenderer::OffscreenRenderer() {

@@ -32,11 +32,13 @@ private:
     SDL_Texture* TextureFor(const Sprite* sprite);
     SDL_Texture* DotTexture();
     void Flush(SDL_Texture* texture);
+    void AddQuad(const DrawQuad& quad);
 
     SDL_Renderer* renderer_;
     // By file: a sprite that failed to load stays null and is reported once.
     std::unordered_map<std::string, SDL_Texture*> textures_;
     SDL_Texture* dot_ = nullptr;
+    float maxPiece_ = 0;  // screen pixels; 0: quads are drawn whole
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
 };

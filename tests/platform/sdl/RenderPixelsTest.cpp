@@ -3,6 +3,7 @@
 // test sprite is 100 x 100 pixels (one unit) and is scaled up to 200 x 200 to leave room.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <regex>
@@ -171,6 +172,31 @@ TEST_F(RenderPixelsTest, ParticlesWithoutASpriteAreSoftDots) {
     EXPECT_GT(rim.r, 0) << "the dot fades towards its rim";
     EXPECT_LT(rim.r, 200) << "the dot fades towards its rim";
     EXPECT_TRUE(Near(At(s, 160 + 60, 940), kBlack));
+}
+
+TEST_F(RenderPixelsTest, LargeSpritesMapTheirWholePicture) {
+    // A background-sized picture in four quarters: red, green above; blue, white below.
+    ASSERT_TRUE(world_.assets.Png("Sprites/Quarters.png", 1024, 1536, [](int x, int y) {
+        return y < 768 ? (x < 512 ? kRed : kGreen) : (x < 512 ? kBlue : kWhite);
+    }));
+    GameObject* o = E().CreateObject("Quarters");
+    auto* r = o->AddComponent<SpriteRenderer>();
+    r->sprite = world_.resources->LoadSprite("Sprites/Quarters");
+    r->sortingLayerName = "Back";
+    for (float angle : {0.0f, 10.0f, 185.0f}) {
+        o->transform().SetEulerAngles({0, 0, angle});
+        SDL_Surface* s = Render();
+        const float c = std::cos(angle * Mathf::Deg2Rad), sn = std::sin(angle * Mathf::Deg2Rad);
+        // Points of the picture (from its centre, y up), near the quarters' borders and far out.
+        for (Vector2 p : {Vector2{-20, 20}, Vector2{20, 20}, Vector2{-20, -20}, Vector2{20, -20}, Vector2{-300, 500},
+                          Vector2{300, 500}, Vector2{-300, -500}, Vector2{300, -500}}) {
+            const int x = static_cast<int>(std::lround(360 + p.x * c - p.y * sn));
+            const int y = static_cast<int>(std::lround(640 + p.x * sn + p.y * c));
+            if (x < 0 || x >= 720 || y < 0 || y >= 1280) continue;
+            const SDL_Color expected = p.y > 0 ? (p.x < 0 ? kRed : kGreen) : (p.x < 0 ? kBlue : kWhite);
+            EXPECT_TRUE(Near(At(s, x, y), expected)) << "turned " << angle << ", picture point " << p.x << ", " << p.y;
+        }
+    }
 }
 
 class ScreenshotFileTest : public RenderPixelsTest {
