@@ -159,7 +159,9 @@ void SdlRenderer::AddQuad(const DrawQuad& q) {
     for (int j = 0; j < up; ++j)
         for (int i = 0; i < across; ++i) {
             const int a = base + j * (across + 1) + i, b = a + 1, d = a + across + 1, e = d + 1;
-            for (int k : {a, b, e, a, e, d}) indices_.push_back(k);
+            // From the top-left corner as SDL sees it: its software renderer then recognises
+            // an upright rectangle and blits it instead of filling two triangles.
+            for (int k : {d, e, b, d, b, a}) indices_.push_back(k);
         }
 }
 
