@@ -243,7 +243,7 @@ void AddScreenshotCommand(PlaytestScript& script) {
         std::string error;
         if (!SaveScreenshot(script.engine(), a[0], error)) {
             r.status = PlaytestScript::Status::Failed;
-            r.message = Str("screenshot ", a[0], ": ", error);
+            r.message = error;  // the runner names the line and the command
         } else {
             script.out() << "screenshot " << a[0] << "\n";
         }
