@@ -4,6 +4,7 @@
 #include <iostream>
 #include <random>
 
+#include "platform/analytics/Analytics.h"
 #include "platform/app/Application.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/core/Engine.h"
@@ -72,6 +73,7 @@ int RunProduct(const std::string& product, int argc, char** argv) {
         return 2;
     }
     Log::SetFile(dataDir + "/game.log");
+    Analytics::SetDataDir(dataDir);
     Log::SetStderrLevel(o.headless ? LogLevel::Error : LogLevel::Warning);
     Log::Info(Str(product, " starting, data in ", dataDir));
     Application::SetHeadless(o.headless);

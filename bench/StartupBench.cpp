@@ -1,0 +1,71 @@
+// Start-up of the quorvia binary to its first drawn frame (written as a screenshot), and the
+// peak resident memory of a headless run, measured on the real product in a child process.
+#include <benchmark/benchmark.h>
+
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+namespace {
+
+struct ChildRun {
+    int status = -1;
+    long maxRssKb = 0;
+};
+
+ChildRun Run(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    ChildRun r;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return r;
+    struct rusage usage {};
+    int status = 0;
+    wait4(pid, &status, 0, &usage);
+    r.status = status;
+    r.maxRssKb = usage.ru_maxrss;
+    return r;
+}
+
+std::string DataDir() {
+    char pattern[] = "/tmp/zt-startup-XXXXXX";
+    return mkdtemp(pattern);
+}
+
+void BM_StartToFirstDrawnFrame(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::string dir = DataDir();
+    long rss = 0;
+    for (auto _ : state) {
+        ChildRun r = Run({ZT_QUORVIA_BIN, "--headless", "--seed", "1", "--data-dir", dir, "--frames", "1",
+                          "--screenshot", dir + "/first.png"});
+        if (r.status != 0) state.SkipWithError("quorvia failed");
+        rss = r.maxRssKb;
+    }
+    state.counters["peak_rss_MB"] = static_cast<double>(rss) / 1024.0;
+}
+BENCHMARK(BM_StartToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
+
+// Ten seconds of play in the menu, drawn every frame as a window would be, with no window.
+void BM_HeadlessRunPeakMemory(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::string dir = DataDir();
+    long rss = 0;
+    for (auto _ : state) {
+        ChildRun r = Run({ZT_QUORVIA_BIN, "--headless", "--seed", "1", "--data-dir", dir, "--frames", "600",
+                          "--screenshot", dir + "/last.png"});
+        if (r.status != 0) state.SkipWithError("quorvia failed");
+        rss = r.maxRssKb;
+    }
+    state.counters["peak_rss_MB"] = static_cast<double>(rss) / 1024.0;
+}
+BENCHMARK(BM_HeadlessRunPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace
