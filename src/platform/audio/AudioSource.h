@@ -14,6 +14,8 @@ class AudioSource : public Component {
     ZT_COMPONENT(AudioSource)
 public:
     void Awake() override;
+    // A source whose object is deactivated (or which is disabled) falls silent.
+    void OnDisable() override { Stop(); }
     void Bind(Fields& f) override;
 
     const AudioClip* clip = nullptr;

@@ -12,6 +12,7 @@
 #include "platform/core/Input.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Overlay.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/KeyStore.h"
 
@@ -245,8 +246,13 @@ void PlaytestScript::AddBuiltins() {
     // A press and its release at a world point, handled in the next frame.
     auto tapAt = [this](Vector2 world) {
         Vector2 screen = WorldToScreen(world);
-        engine_.Input().QueuePress(screen);
-        engine_.Input().QueueRelease(screen);
+        // Whatever is drawn over the scene (a shown ad) sees the press first, as in a window.
+        if (Overlays::OfferPress(screen)) {
+            Overlays::OfferRelease(screen);
+        } else {
+            engine_.Input().QueuePress(screen);
+            engine_.Input().QueueRelease(screen);
+        }
         RunFrames(1);
     };
     // Taps the named object at its collider's centre: a player's tap, so whatever covers

@@ -1,6 +1,6 @@
 #pragma once
 // A simple particle emitter: play, stop, emission rate, maximum particles, looping. Particles
-// rise from the object's position in a random direction and fade out; they are drawn as
+// leave the object's position in a random direction and are drawn fading with age, as
 // tinted sprites (or soft dots without one) on the system's sorting layer. Its randomness is
 // its own, so particles never change the game's random draws.
 #include <string>
