@@ -1,11 +1,51 @@
 #include "state/GameComponents.h"
 
+#include "creature/ProgressBar.h"
+#include "creature/Shake.h"
+#include "creature/StageNumbers.h"
+#include "creature/Zoom.h"
+#include "creature/ZoomMore.h"
+#include "frontend/ButtonAlmanix.h"
+#include "frontend/ButtonCloseLinks.h"
+#include "frontend/ButtonGDPR.h"
+#include "frontend/ButtonLinks.h"
+#include "frontend/ButtonOtherGames.h"
+#include "frontend/ButtonStart.h"
+#include "frontend/ButtonTrophy.h"
+#include "frontend/ButtonVote.h"
+#include "frontend/EditionSprite.h"
+#include "frontend/GDPR.h"
+#include "frontend/PanelBlack.h"
+#include "frontend/PanelWhite.h"
+#include "frontend/Splash.h"
 #include "platform/data/ComponentRegistry.h"
+#include "services/AdsController.h"
 #include "services/FirebaseController.h"
+#include "services/GoogleMobileAdmobScript.h"
 #include "state/GameManager.h"
 
 void RegisterGameComponents() {
     engine::RegisterEngineComponents();
     engine::ComponentRegistry::Add<GameManager>();
+    engine::ComponentRegistry::Add<AdsController>();
+    engine::ComponentRegistry::Add<GoogleMobileAdmobScript>();
     engine::ComponentRegistry::Add<FirebaseController>();
+    engine::ComponentRegistry::Add<ProgressBar>();
+    engine::ComponentRegistry::Add<Shake>();
+    engine::ComponentRegistry::Add<StageNumbers>();
+    engine::ComponentRegistry::Add<Zoom>();
+    engine::ComponentRegistry::Add<ZoomMore>();
+    engine::ComponentRegistry::Add<ButtonAlmanix>();
+    engine::ComponentRegistry::Add<ButtonCloseLinks>();
+    engine::ComponentRegistry::Add<ButtonGDPR>();
+    engine::ComponentRegistry::Add<ButtonLinks>();
+    engine::ComponentRegistry::Add<ButtonOtherGames>();
+    engine::ComponentRegistry::Add<ButtonStart>();
+    engine::ComponentRegistry::Add<ButtonTrophy>();
+    engine::ComponentRegistry::Add<ButtonVote>();
+    engine::ComponentRegistry::Add<EditionSprite>();
+    engine::ComponentRegistry::Add<GDPR>();
+    engine::ComponentRegistry::Add<PanelBlack>();
+    engine::ComponentRegistry::Add<PanelWhite>();
+    engine::ComponentRegistry::Add<Splash>();
 }

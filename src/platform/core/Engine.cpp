@@ -78,15 +78,24 @@ GameObject* Engine::CreateObject(const std::string& name, Transform* parent) {
     return o;
 }
 
-void Engine::Adopt(GameObject* root) {
-    // Mark the whole subtree as run by the engine, then wake it in order.
-    std::function<void(GameObject*)> mark = [&](GameObject* o) {
+void Engine::Adopt(GameObject* root) { Adopt(std::vector<GameObject*>{root}); }
+
+void Engine::Adopt(const std::vector<GameObject*>& roots) {
+    // First every object of the new trees becomes what it is (active or not), with no hook,
+    // so that any Awake can find any active object among them; then they wake in order.
+    std::vector<GameObject*> order;
+    std::function<void(GameObject*, bool)> mark = [&](GameObject* o, bool parentActive) {
         o->adopted_ = true;
-        for (Transform* c : o->transform().children()) mark(c->gameObject());
+        o->activeInHierarchy_ = parentActive && o->activeSelf_;
+        order.push_back(o);
+        for (Transform* c : o->transform().children()) mark(c->gameObject(), o->activeInHierarchy_);
     };
-    mark(root);
-    Transform* parent = root->transform().parent();
-    root->RefreshActive(parent ? parent->gameObject()->activeInHierarchy() : true);
+    for (GameObject* root : roots) {
+        Transform* parent = root->transform().parent();
+        mark(root, parent ? parent->gameObject()->activeInHierarchy() : true);
+    }
+    for (GameObject* o : order)
+        if (IsAlive(o->id()) && o->activeInHierarchy_ && !o->destroyed_) Enable(o);
 }
 
 void Engine::Awaken(GameObject* o) {
@@ -101,6 +110,8 @@ void Engine::Awaken(GameObject* o) {
 }
 
 void Engine::Enable(GameObject* o) {
+    if (o->hooksLive_) return;  // woken already by an earlier hook of the same load
+    o->hooksLive_ = true;
     Awaken(o);
     for (std::size_t i = 0; i < o->components_.size(); ++i) {
         if (o->destroyed_ || !o->activeInHierarchy_) return;
@@ -112,6 +123,7 @@ void Engine::Enable(GameObject* o) {
 }
 
 void Engine::Disable(GameObject* o) {
+    o->hooksLive_ = false;
     for (auto& c : o->components_) {
         coroutines_.StopOwnedBy(c.get());
         if (c->awoken_ && c->enabled_ && !o->destroyed_) c->OnDisable();

@@ -67,6 +67,8 @@ public:
     GameObject* NewObject(const std::string& name, Transform* parent);
     // Awake (and OnEnable) for every active object of the subtree, in order, and queues Start.
     void Adopt(GameObject* root);
+    // The same for several trees at once (a loaded scene): all are in place before any wakes.
+    void Adopt(const std::vector<GameObject*>& roots);
     void Destroy(GameObject* object);
     void Destroy(Component* component);
     void DontDestroyOnLoad(GameObject* object);

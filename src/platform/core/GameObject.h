@@ -100,6 +100,7 @@ private:
     bool activeInHierarchy_ = false;  // set when the engine adopts the object
     bool destroyed_ = false;
     bool adopted_ = false;            // the engine runs its hooks
+    bool hooksLive_ = false;          // OnEnable has run and OnDisable has not since
     int scene_ = 0;                   // the scene it belongs to; -1: kept across loads
 };
 

@@ -270,8 +270,7 @@ std::vector<std::string> SceneLoader::Build(Engine& engine, const SceneDocument&
         if (GameObject* g = BuildObject(ctx, o, nullptr, "", nullptr)) roots.push_back(g);
     Report(ctx);
     // Everything exists before the first Awake, so Awake may find any object of the scene.
-    for (GameObject* g : roots)
-        if (engine.IsAlive(g->id())) engine.Adopt(g);
+    engine.Adopt(roots);
     return ctx.errors;
 }
 

@@ -148,7 +148,11 @@ void SdlRenderer::AddQuad(const DrawQuad& q) {
         const float t = static_cast<float>(j) / static_cast<float>(up);
         for (int i = 0; i <= across; ++i) {
             const float s = static_cast<float>(i) / static_cast<float>(across);
-            const Vector2 p = Bilinear(q.corners, s, t), uv = Bilinear(q.uvs, s, t);
+            Vector2 p = Bilinear(q.corners, s, t);
+            const Vector2 uv = Bilinear(q.uvs, s, t);
+            // Pieces meet on whole pixels: the software blitter rounds each piece on its own,
+            // and pieces that met between pixels left a see-through seam.
+            if (across * up > 1) p = {std::round(p.x), std::round(p.y)};
             SDL_Vertex v;
             v.position = {p.x, kScreenHeight - p.y};  // the engine's y runs up the screen, SDL's down
             v.color = c;
