@@ -232,3 +232,35 @@ TEST_F(EngineTest, FixedStepsSeeTheirOwnTimeAndPausingStopsTheClockWithoutCatchi
 }
 
 }  // namespace
+
+namespace {
+
+// Awake of the first object looks for objects further down the scene and for its own children.
+class Seeker : public Component {
+    ZT_COMPONENT(Seeker)
+public:
+    void Awake() override {
+        later = GameObject::Find("Later") != nullptr;
+        child = GameObject::Find("OwnChild") != nullptr;
+        hidden = GameObject::Find("HiddenChild") != nullptr;
+    }
+    bool later = false, child = false, hidden = true;
+};
+
+TEST(EngineLoad, AwakeFindsEveryActiveObjectOfTheSceneItIsLoadedWith) {
+    ComponentRegistry::Add<Seeker>();
+    TestWorld w;
+    w.assets.Scene("S", R"({"objects": [
+        {"name": "First", "components": [{"type": "Seeker"}],
+         "children": [{"name": "OwnChild"}, {"name": "HiddenChild", "active": false}]},
+        {"name": "Later"}
+    ]})");
+    w.Start();
+    ASSERT_TRUE(w.engine->LoadSceneNow("S"));
+    Seeker* s = GameObject::Find("First")->GetComponent<Seeker>();
+    EXPECT_TRUE(s->later);
+    EXPECT_TRUE(s->child);
+    EXPECT_FALSE(s->hidden);
+}
+
+}  // namespace
