@@ -90,6 +90,37 @@ void radialGlow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha
     cairo_pattern_destroy(p);
 }
 
+void glossyPill(cairo_t* cr, double x, double y, double w, double h, Rgb color) {
+    const double r = h / 2, lw = h * 0.065;
+    roundRectPath(cr, x, y + h * 0.06, w, h, r);
+    setColor(cr, hex(0x2e1d45), 0.3);
+    cairo_fill(cr);
+    roundRectPath(cr, x, y, w, h, r);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
+    Rgb hi = lighten(color, 0.35), lo = darken(color, 0.22);
+    cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
+    cairo_pattern_add_color_stop_rgb(p, 0.5, color.r, color.g, color.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    setColor(cr, darken(color, 0.55));
+    cairo_set_line_width(cr, lw);
+    cairo_stroke(cr);
+    const double in = lw * 1.3;
+    roundRectPath(cr, x + in, y + in, w - 2 * in, h - 2 * in, r - in);
+    setColor(cr, {1, 1, 1}, 0.5);
+    cairo_set_line_width(cr, lw * 0.55);
+    cairo_stroke(cr);
+    roundRectPath(cr, x + r * 0.55, y + h * 0.12, w - r * 1.1, h * 0.36, h * 0.18);
+    cairo_pattern_t* g = cairo_pattern_create_linear(0, y + h * 0.12, 0, y + h * 0.48);
+    cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, 0.55);
+    cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0.0);
+    cairo_set_source(cr, g);
+    cairo_fill(cr);
+    cairo_pattern_destroy(g);
+}
+
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry) {
     cairo_save(cr);
     cairo_translate(cr, cx, cy);
@@ -155,6 +186,18 @@ void dropletPath(cairo_t* cr, double cx, double cy, double s) {
     cairo_curve_to(cr, cx - s * 0.32, cy + s * 0.95, cx - s * 0.62, cy + s * 0.68, cx - s * 0.62, cy + s * 0.3);
     cairo_curve_to(cr, cx - s * 0.62, cy - s * 0.1, cx - s * 0.25, cy - s * 0.55, cx, cy - s);
     cairo_close_path(cr);
+}
+
+void eggPath(cairo_t* cr, double cx, double cy, double rx, double ry) {
+    const int n = 24;
+    std::vector<Pt> pts;
+    for (int i = 0; i < n; ++i) {
+        double t = 2 * M_PI * i / n;  // 0 = top
+        double x = std::sin(t) * (1.0 - 0.13 * std::cos(t));
+        double y = -std::cos(t);
+        pts.push_back({cx + rx * x, cy + ry * y * (y > 0 ? 0.92 : 1.0) + ry * 0.04});
+    }
+    smoothClosedPath(cr, pts);
 }
 
 }  // namespace ag

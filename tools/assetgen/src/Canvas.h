@@ -41,6 +41,9 @@ void fillStroke(cairo_t* cr, Rgb fillColor, Rgb line, double lineWidth);
 void shadeFill(cairo_t* cr, Rgb base, double cx, double cy, double rx, double ry, double lightAmount = 0.38,
                double darkAmount = 0.22);
 void radialGlow(cairo_t* cr, double cx, double cy, double r, Rgb c, double alpha);
+// A glossy pill in the round buttons' look (drop shadow, top-to-bottom sheen, dark rim, white
+// inner rim, gloss band) filling x, y, w, h; the shadow falls below it, inside h * 1.06.
+void glossyPill(cairo_t* cr, double x, double y, double w, double h, Rgb color);
 
 // Shapes (build the path only).
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
@@ -54,5 +57,7 @@ struct Pt {
 void smoothClosedPath(cairo_t* cr, const std::vector<Pt>& pts, double tension = 1.0);
 void heartPath(cairo_t* cr, double cx, double cy, double s);
 void dropletPath(cairo_t* cr, double cx, double cy, double s);  // point up, round bottom
+// The egg outline: rounder at the bottom, narrower at the top.
+void eggPath(cairo_t* cr, double cx, double cy, double rx, double ry);
 
 }  // namespace ag

@@ -31,19 +31,6 @@ const std::vector<EggLook>& looks() {
     return v;
 }
 
-// The egg outline: rounder at the bottom, narrower at the top.
-void eggPath(cairo_t* cr, double cx, double cy, double rx, double ry) {
-    const int n = 24;
-    std::vector<Pt> pts;
-    for (int i = 0; i < n; ++i) {
-        double t = 2 * M_PI * i / n;  // 0 = top
-        double x = std::sin(t) * (1.0 - 0.13 * std::cos(t));
-        double y = -std::cos(t);
-        pts.push_back({cx + rx * x, cy + ry * y * (y > 0 ? 0.92 : 1.0) + ry * 0.04});
-    }
-    smoothClosedPath(cr, pts);
-}
-
 void drawEgg(cairo_t* cr, double w, double h, const EggLook& look) {
     const double lw = std::max(3.0, w * 0.028);
     const double cx = w / 2, cy = h * 0.5, rx = w / 2 - lw * 1.2, ry = h / 2 - lw * 1.4;

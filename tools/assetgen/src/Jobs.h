@@ -18,6 +18,8 @@ void addCreatureJobs(std::vector<Job>& jobs, Output& out, const Context& ctx);
 void addNamePlateJobs(std::vector<Job>& jobs, Output& out, const Context& ctx);
 void addEggJobs(std::vector<Job>& jobs, Output& out);
 void addUiJobs(std::vector<Job>& jobs, Output& out);
+void addConsentJobs(std::vector<Job>& jobs, Output& out);
+void addAdJobs(std::vector<Job>& jobs, Output& out);
 void addDigitJobs(std::vector<Job>& jobs, Output& out);
 void addToolJobs(std::vector<Job>& jobs, Output& out);
 void addBackgroundJobs(std::vector<Job>& jobs, Output& out);

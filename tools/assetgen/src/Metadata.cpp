@@ -31,7 +31,9 @@ const std::vector<PrefixInfo>& prefixes() {
         {"Sprites/UI/PanelStage", 100, "6.2 x 7.6 units"},
         {"Sprites/UI/PanelTools", 100, "6 x 8.2 units"},
         {"Sprites/UI/Label", 200, "'Stage' 2.1 units wide"},
-        {"Sprites/UI/Title", 120, "titles about 5.3 units wide"},
+        {"Sprites/UI/Title", 60, "640 px title 10.7 units: about 5.3 units at the menu's 0.48 ... 0.54 pulse"},
+        {"Sprites/UI/PanelConsent", 100, "6.8 x 9.6 picture, the card 6.4 x 7.5 units"},
+        {"Sprites/UI/TextGDPR", 160, "consent texts 5.6 x 3 units"},
         {"Sprites/UI/ProgressBar", 100, "bar 4.2 units; the fill 0.66 units, stretched by the game"},
         {"Sprites/UI/ProgressBarEnd", 160, "0.6 unit"},
         {"Sprites/Effects/", 200, "stars 0.64 unit"},
@@ -41,6 +43,7 @@ const std::vector<PrefixInfo>& prefixes() {
         {"Sprites/Leaves/", 200, "leaf 0.48 unit"},
         {"Sprites/ItemBreaker/", 100, "tool units: the game scales each tool itself"},
         {"Sprites/ItemBreaker/Offer", 200, "offer card 1.5 units"},
+        {"Sprites/Ads/", 100, "drawn in screen pixels by the game; 100 keeps them 1:1 with the view"},
     };
     return v;
 }

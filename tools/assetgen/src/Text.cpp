@@ -2,11 +2,14 @@
 
 #include <pango/pangocairo.h>
 
+#include <cmath>
+
 namespace ag {
 
 namespace {
 
-PangoLayout* makeLayout(cairo_t* cr, const std::string& text, const TextStyle& style) {
+// wrapWidth > 0 breaks the text at words into lines of at most that many pixels, each centred.
+PangoLayout* makeLayout(cairo_t* cr, const std::string& text, const TextStyle& style, double wrapWidth = 0) {
     PangoLayout* layout = pango_cairo_create_layout(cr);
     // Fixed font options: the same pixels whatever the desktop's font settings are.
     cairo_font_options_t* options = cairo_font_options_create();
@@ -26,6 +29,12 @@ PangoLayout* makeLayout(cairo_t* cr, const std::string& text, const TextStyle& s
         pango_attr_list_insert(attrs, pango_attr_letter_spacing_new(int(style.letterSpacing * PANGO_SCALE)));
         pango_layout_set_attributes(layout, attrs);
         pango_attr_list_unref(attrs);
+    }
+    if (wrapWidth > 0) {
+        pango_layout_set_width(layout, int(wrapWidth * PANGO_SCALE));
+        pango_layout_set_wrap(layout, PANGO_WRAP_WORD);
+        pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
+        pango_layout_set_line_spacing(layout, float(style.lineSpacing));
     }
     pango_layout_set_text(layout, text.c_str(), -1);
     return layout;
@@ -67,7 +76,7 @@ void paintLayout(cairo_t* cr, PangoLayout* layout, const TextStyle& style, doubl
     // Fill with a gentle top-to-bottom sheen so the letters look soft rather than flat.
     double top = y + ink.y / double(PANGO_SCALE), bottom = top + ink.height / double(PANGO_SCALE);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, top, 0, bottom);
-    Rgb hi = lighten(style.fill, 0.25), lo = darken(style.fill, 0.1);
+    Rgb hi = style.sheen ? lighten(style.fill, 0.25) : style.fill, lo = style.sheen ? darken(style.fill, 0.1) : style.fill;
     cairo_pattern_add_color_stop_rgb(p, 0, hi.r, hi.g, hi.b);
     cairo_pattern_add_color_stop_rgb(p, 0.55, style.fill.r, style.fill.g, style.fill.b);
     cairo_pattern_add_color_stop_rgb(p, 1, lo.r, lo.g, lo.b);
@@ -103,6 +112,42 @@ void drawTextCentredOnCaps(cairo_t* cr, const std::string& text, const TextStyle
     double baseline = pango_layout_get_baseline(layout) / double(PANGO_SCALE);
     double capHeight = capInk.height / double(PANGO_SCALE);
     paintLayout(cr, layout, style, cx - (ink.x + ink.width / 2.0) / PANGO_SCALE, cy + capHeight / 2 - baseline);
+    g_object_unref(layout);
+}
+
+WrappedFit fitWrappedText(cairo_t* cr, const std::string& text, TextStyle style, double maxWidth, double maxHeight) {
+    const double margin = 2 * style.outlineWidth + style.embolden;
+    WrappedFit fit;
+    for (int i = 0; i < 60; ++i) {
+        PangoLayout* layout = makeLayout(cr, text, style, maxWidth - margin);
+        PangoRectangle ink, logical;
+        pango_layout_get_pixel_extents(layout, &ink, &logical);
+        fit.lines = pango_layout_get_line_count(layout);
+        g_object_unref(layout);
+        if (ink.width + margin <= maxWidth && ink.height + margin <= maxHeight) break;
+        style.size *= 0.97;
+    }
+    fit.size = style.size;
+    // Even out the lines: the narrowest wrap width that still gives the same number of lines.
+    double lo = (maxWidth - margin) * 0.4, hi = maxWidth - margin;
+    for (int i = 0; i < 14; ++i) {
+        double mid = (lo + hi) / 2;
+        PangoLayout* layout = makeLayout(cr, text, style, mid);
+        int lines = pango_layout_get_line_count(layout);
+        g_object_unref(layout);
+        (lines > fit.lines ? lo : hi) = mid;
+    }
+    fit.wrapWidth = std::ceil(hi) + 1;
+    return fit;
+}
+
+void drawWrappedTextCentred(cairo_t* cr, const std::string& text, const TextStyle& style, double wrapWidth, double cx,
+                            double cy) {
+    PangoLayout* layout = makeLayout(cr, text, style, wrapWidth);
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(layout, &ink, &logical);
+    // Lines are centred in the wrap width, so centre that box; the ink box gives the height.
+    paintLayout(cr, layout, style, cx - wrapWidth / 2, cy - (ink.y + ink.height / 2.0) / PANGO_SCALE);
     g_object_unref(layout);
 }
 

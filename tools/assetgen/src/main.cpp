@@ -71,12 +71,14 @@ int main(int argc, char** argv) {
             // Long jobs first so the pool finishes evenly.
             addMusicJobs(jobs, out);
             addBackgroundJobs(jobs, out);
+            addAdJobs(jobs, out);
             addCreatureJobs(jobs, out, ctx);
             addNamePlateJobs(jobs, out, ctx);
             addVoiceJobs(jobs, out, ctx);
             addEggJobs(jobs, out);
             addToolJobs(jobs, out);
             addUiJobs(jobs, out);
+            addConsentJobs(jobs, out);
             addDigitJobs(jobs, out);
             addSoundJobs(jobs, out);
             if (!only.empty()) {
