@@ -214,6 +214,9 @@ void Engine::Frame(double dt) {
     ++frameCount_;
     frameTime_ += dt;
     deltaTime_ = static_cast<float>(kFixedStep);
+    now_ = frameTime_ - dt;
+    // What was created since the last frame starts before anything else of this frame.
+    RunPendingStarts();
     // Fixed steps that fall due up to this frame's time; the epsilon absorbs the rounding of
     // frame times such as 1/60 s so that 50 steps happen in each second.
     while (static_cast<double>(fixedSteps_ + 1) * kFixedStep <= frameTime_ + 1e-9) FixedStep();
