@@ -4,6 +4,7 @@
 #include <iostream>
 #include <random>
 
+#include "platform/ads/AdScriptCommands.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/app/Application.h"
 #include "platform/app/LaunchOptions.h"
@@ -21,6 +22,7 @@ namespace {
 
 int RunScript(Engine& engine, const LaunchOptions& o) {
     PlaytestScript script(engine, o.fps, std::cout);
+    AddAdScriptCommands(script);
     AddScreenshotCommand(script);
     bool parsed;
     if (o.script == "-") {

@@ -1,0 +1,75 @@
+#pragma once
+// How the local ad network's ads look and take taps: a full-screen panel with a close button in
+// the top right corner (for a rewarded video, a bar of the time played and the close button
+// once it has played), and a banner strip across the bottom of the window.
+//
+// Pictures come from "Sprites/Ads/Interstitial", "Sprites/Ads/Rewarded", "Sprites/Ads/Banner",
+// "Sprites/Ads/Close" and, in the close button's place during a video's countdown,
+// "Sprites/Ads/Countdown1" ... "Countdown5" when they exist; otherwise plain coloured shapes
+// stand in (and the countdown shows only as the bar).
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/render/Overlay.h"
+
+namespace engine {
+
+class Resources;
+struct Sprite;
+
+// What is on screen, as the network tells it.
+struct AdScreen {
+    enum class Kind { None, Interstitial, Rewarded };
+    Kind fullScreen = Kind::None;
+    bool banner = false;
+    bool closeButton = false;
+    float played = 0;  // 0 to 1 of the rewarded video
+    int countdown = 0;  // whole seconds left before a video's close button appears
+};
+
+struct ScreenRect {
+    float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    bool Contains(Vector2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
+    Vector2 Center() const { return {(x0 + x1) / 2, (y0 + y1) / 2}; }
+};
+
+class LocalAdOverlay : public Overlay {
+public:
+    struct Actions {
+        std::function<AdScreen()> screen;
+        std::function<void()> close, clickAd, clickBanner;
+    };
+    explicit LocalAdOverlay(Actions actions) : actions_(std::move(actions)) {}
+
+    void AppendQuads(std::vector<DrawQuad>& out) override;
+    bool HandlePress(Vector2 screen) override;
+    bool HandleRelease(Vector2 screen) override;
+    // The pictures belong to one engine's resources: forget them when the engine changes.
+    void ForgetPictures();
+
+    // Where things are, in screen pixels.
+    static ScreenRect CloseButton();  // what is drawn
+    static ScreenRect CloseTarget();  // what takes the tap: the button with room for a finger
+    static ScreenRect BannerStrip();  // the standard 320 x 50 banner across the width, 720 x 112
+    static ScreenRect FullScreenRect();
+
+private:
+    struct Pictures {
+        bool looked = false;
+        const Sprite* interstitial = nullptr;
+        const Sprite* rewarded = nullptr;
+        const Sprite* banner = nullptr;
+        const Sprite* close = nullptr;
+        std::array<const Sprite*, 5> countdown{};  // 1 to 5 seconds
+        const Sprite* solid = nullptr;  // a plain white picture for the shapes; null: soft dots
+    };
+    const Pictures& Look();
+
+    Actions actions_;
+    Pictures pictures_;
+    bool pressTaken_ = false;
+};
+
+}  // namespace engine
