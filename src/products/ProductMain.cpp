@@ -6,6 +6,7 @@
 
 #include "platform/ads/AdScriptCommands.h"
 #include "platform/analytics/Analytics.h"
+#include "platform/analytics/AnalyticsScriptCommands.h"
 #include "platform/app/Application.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/core/Engine.h"
@@ -23,6 +24,7 @@ namespace {
 int RunScript(Engine& engine, const LaunchOptions& o) {
     PlaytestScript script(engine, o.fps, std::cout);
     AddAdScriptCommands(script);
+    AddAnalyticsScriptCommands(script);
     AddScreenshotCommand(script);
     bool parsed;
     if (o.script == "-") {

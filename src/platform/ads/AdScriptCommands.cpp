@@ -69,6 +69,22 @@ void AddAdScriptCommands(PlaytestScript& script) {
             return {};
         });
 
+    // Every WHAT=STATE given must stand in the print-ads line, e.g. interstitial=none extras=npa:1.
+    script.AddCommand(
+        "expect-ads", 1, 8,
+        [](const Args& a) -> std::string {
+            for (const auto& t : a)
+                if (t.find('=') == std::string::npos) return "expected WHAT=STATE, not " + t;
+            return "";
+        },
+        [](const Args& a) -> Result {
+            LocalAdNetwork* n = Local();
+            if (!n) return Wrong(kNotLocal);
+            std::string line = " " + n->Describe() + " ";
+            for (const auto& t : a)
+                if (line.find(" " + t + " ") == std::string::npos) return {Status::Failed, "the ads are" + line};
+            return {};
+        });
     script.AddCommand("print-ads", 0, 0, nullptr, [&script](const Args&) -> Result {
         LocalAdNetwork* n = Local();
         if (!n) return Wrong(kNotLocal);
