@@ -1,0 +1,152 @@
+// The real menu scene played as a player would: music handed over between visits, the
+// trophy and collection buttons, the link buttons and their counters.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "frontend/Splash.h"
+#include "platform/ads/LocalAdNetwork.h"
+#include "platform/app/Application.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+#include "platform/data/Resources.h"
+#include "platform/physics/Collider2D.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/store/KeyStore.h"
+#include "state/GameComponents.h"
+#include "state/GameManager.h"
+#include "state/StoredKeys.h"
+
+using namespace engine;
+
+namespace {
+
+struct MenuTest : ::testing::Test {
+    void SetUp() override {
+        RegisterGameComponents();
+        GameManager::SetEditionSettings("quorvia");
+        Application::SetHeadless(true);
+        Application::ClearOpenedUrls();
+        Application::OverrideClock({2026, 12, 23, 10, 0, 0});
+        store.SetString(keys::Gdpr, "0");  // consent given on an earlier start
+    }
+    void TearDown() override {
+        e.reset();
+        GameManager::SetEditionSettings("");
+        Application::ClearClockOverride();
+    }
+    void Open() {
+        EngineOptions o;
+        o.resources = &resources;
+        o.store = &store;
+        e = std::make_unique<Engine>(o);
+        ASSERT_TRUE(e->LoadSceneNow("Splash"));
+        // No start interstitial: a shown ad would pause the menu under the test.
+        LocalAdNetwork::Default().SetFill(false);
+        Frames(1);
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) e->Frame(1.0 / 60);
+    }
+    void Tap(const std::string& name) {
+        GameObject* o = GameObject::Find(name);
+        ASSERT_NE(o, nullptr) << name;
+        Vector2 p = WorldToScreen(o->GetComponent<Collider2D>()->Shape().center);
+        e->Input().QueuePress(p);
+        e->Input().QueueRelease(p);
+        Frames(1);
+    }
+    AudioSource* Music() { return GameObject::Find("Background")->GetComponent<AudioSource>(); }
+    Resources resources{Resources::DefaultRoots()};
+    KeyStore store{":memory:"};
+    std::unique_ptr<Engine> e;
+};
+
+TEST_F(MenuTest, TheMusicGoesOnWhereItStoppedOnlyWhenAPositionWasHandedOver) {
+    store.SetFloat(keys::TimeMusic, 3.5f);
+    Open();
+    EXPECT_TRUE(Music()->isPlaying());
+    EXPECT_NEAR(Music()->time(), 3.5f + 1 / 60.0f, 0.02f);
+    EXPECT_FALSE(store.HasKey(keys::TimeMusic));
+    e.reset();
+    store.SetFloat(keys::TimeMusic, 0);
+    Open();
+    EXPECT_LT(Music()->time(), 0.05f);
+    EXPECT_TRUE(store.HasKey(keys::TimeMusic));  // a stored 0 stays stored
+    EXPECT_EQ(Application::SleepTimeout(), Application::NeverSleep);
+}
+
+TEST_F(MenuTest, LeavingForTheCollectionMarksTheWayBackAndHandsOverTheMusic) {
+    Open();
+    Frames(120);
+    Tap("ButtonAlmanix");
+    for (int i = 0; i < 60 && e->LastSceneRequest() != "Almanix"; ++i) Frames(1);
+    EXPECT_EQ(e->LastSceneRequest(), "Almanix");
+    EXPECT_EQ(store.GetString(keys::ShowSplash), "true");
+    EXPECT_NEAR(store.GetFloat(keys::TimeMusic), 2.6f, 0.1f);
+    auto* panel = GameObject::Find("PanelBlack")->GetComponent<SpriteRenderer>();
+    EXPECT_EQ(panel->color.a, 1);
+    EXPECT_EQ(GameObject::Find("PanelBlack")->transform().position(), Vector3(0, 0, 0));
+}
+
+TEST_F(MenuTest, LinkButtonsOpenTheirPagesAndCountTheTaps) {
+    Open();
+    GameManager* gm = GameManager::instance;
+    Tap("ButtonPolicy");
+    Tap("ButtonJigsawPuzzle");
+    Tap("ButtonCards");
+    Tap("ButtonMail");
+    Tap("ButtonFacebook");
+    Tap("ButtonVote");
+    std::vector<std::string> expected{gm->linkPrivacyPolicy, gm->linkVexloSplash, gm->linkCards,
+                                      "mailto:" + gm->emailContato + "?subject=Zentorra%20-%20Contact&body=",
+                                      gm->linkFacebook, gm->linkPlayStore};
+    EXPECT_EQ(Application::OpenedUrls(), expected);
+    EXPECT_EQ(store.GetInt(keys::PrivacyPolicy), 1);
+    EXPECT_EQ(store.GetInt(keys::ClicksPuzzleLink), 1);
+    EXPECT_EQ(store.GetInt(keys::ClicksCardsLink), 1);
+    EXPECT_EQ(store.GetInt(keys::QtdVote), 1);
+
+    Tap("ButtonCloseLinks");  // the first close button: the puzzle link's
+    EXPECT_EQ(GameObject::Find("ButtonJigsawPuzzle"), nullptr);
+    EXPECT_NE(GameObject::Find("ButtonCards"), nullptr);
+    EXPECT_EQ(store.GetInt(keys::NumberClosedLinkGames), 1);
+}
+
+TEST_F(MenuTest, TheTitleSwingsBetweenItsLimitsAndThePlayButtonThreeTimesAsFarTheOtherWay) {
+    Open();
+    GameObject* title = GameObject::Find("Titulo");
+    GameObject* play = GameObject::Find("ButtonPlay");
+    float t0 = title->transform().localScale().x, p0 = play->transform().localScale().x;
+    float lo = 10, hi = 0;
+    for (int i = 0; i < 60 * 20; ++i) {
+        Frames(1);
+        float t = title->transform().localScale().x, p = play->transform().localScale().x;
+        lo = std::min(lo, t), hi = std::max(hi, t);
+        ASSERT_NEAR(p - p0, -3 * (t - t0), 1e-3);
+    }
+    EXPECT_NEAR(hi, 0.54f, 0.001f);
+    EXPECT_NEAR(lo, 0.48f, 0.001f);
+}
+
+TEST_F(MenuTest, TheOtherGamesPictureStaysLongerOnItsLastImage) {
+    Open();
+    auto* r = GameObject::Find("ButtonCards")->GetComponent<SpriteRenderer>();
+    std::vector<std::string> shown;
+    std::vector<double> at;
+    for (int i = 0; i < 60 * 12; ++i) {
+        Frames(1);
+        if (shown.empty() || shown.back() != r->SpriteName()) shown.push_back(r->SpriteName()), at.push_back(e->FrameTime());
+    }
+    // A change a second, the fourth picture held for two: 1 2 3 4 - 1 2 3 4 - 1.
+    ASSERT_EQ(shown.size(), 9u);
+    EXPECT_EQ(shown[1], "Sprites/UI/ButtonOtherGames2");
+    EXPECT_EQ(shown[3], "Sprites/UI/ButtonOtherGames4");
+    EXPECT_EQ(shown[4], "Sprites/UI/ButtonOtherGames1");
+    EXPECT_NEAR(at[2] - at[1], 1.02, 0.03);
+    EXPECT_NEAR(at[4] - at[3], 2.02, 0.03);
+}
+
+}  // namespace
