@@ -1,5 +1,6 @@
 #include "state/GameComponents.h"
 
+#include "creature/Folha.h"
 #include "creature/ProgressBar.h"
 #include "creature/Shake.h"
 #include "creature/StageNumbers.h"
@@ -18,6 +19,7 @@
 #include "frontend/PanelBlack.h"
 #include "frontend/PanelWhite.h"
 #include "frontend/Splash.h"
+#include "eggstage/CameraScript.h"
 #include "platform/data/ComponentRegistry.h"
 #include "services/AdsController.h"
 #include "services/FirebaseController.h"
@@ -30,6 +32,8 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<AdsController>();
     engine::ComponentRegistry::Add<GoogleMobileAdmobScript>();
     engine::ComponentRegistry::Add<FirebaseController>();
+    engine::ComponentRegistry::Add<CameraScript>();
+    engine::ComponentRegistry::Add<Folha>();
     engine::ComponentRegistry::Add<ProgressBar>();
     engine::ComponentRegistry::Add<Shake>();
     engine::ComponentRegistry::Add<StageNumbers>();

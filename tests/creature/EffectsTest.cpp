@@ -2,12 +2,16 @@
 // progress bar.
 #include <gtest/gtest.h>
 
+#include "creature/Folha.h"
 #include "creature/ProgressBar.h"
 #include "creature/Shake.h"
 #include "creature/StageNumbers.h"
 #include "creature/Zoom.h"
 #include "creature/ZoomMore.h"
+#include "eggstage/CameraScript.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Rigidbody2D.h"
+#include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 
@@ -129,6 +133,43 @@ TEST(ProgressBar, TenStepsPerCycleOfTenStagesAndAFlashingFullBar) {
     auto* r = bar->GetComponent<SpriteRenderer>();
     EXPECT_NEAR(r->color.g, 0.7f, 1e-4);
     EXPECT_EQ(r->color.b, r->color.g);
+}
+
+TEST(Folha, LeavesDriftAwayFromTheCentreTurningAsTheyGoAndTheModelLeafStaysPut) {
+    Engine e;
+    GameObject* cam = e.CreateObject("Main Camera");
+    cam->tag = "MainCamera";
+    cam->AddComponent<Camera>();
+    cam->AddComponent<CameraScript>();
+    cam->transform().SetPosition({1, 0, -10});
+    auto leaf = [&](const std::string& name, float x) {
+        GameObject* o = e.NewObject(name, nullptr);
+        o->transform().SetPosition({x, 5, 0});
+        o->AddComponent<SpriteRenderer>();
+        o->AddComponent<Rigidbody2D>();
+        auto* f = o->AddComponent<Folha>();
+        e.Adopt(o);
+        f->DefinePosicao();
+        return f;
+    };
+    Folha* left = leaf("Folha(Clone)", 0.5f);
+    Folha* right = leaf("Folha(Clone)", 1.5f);
+    Folha* model = leaf("Folha", 1.5f);
+    EXPECT_TRUE(left->RightDirection());
+    EXPECT_FALSE(right->RightDirection());
+    float a0 = left->Angle(), b0 = right->Angle();
+    float y0 = right->transform().position().y;
+    Steps(e, 50);
+    EXPECT_NEAR(left->Angle(), a0 - 40, 1e-3);
+    EXPECT_NEAR(right->Angle(), b0 + 40, 1e-3);
+    float moved = right->transform().position().x - 1.5f;
+    EXPECT_LE(moved, -50 * 0.03f + 1e-4);
+    EXPECT_GE(moved, -50 * 0.06f - 1e-4);
+    EXPECT_LT(right->transform().position().y, y0);  // falling under its light gravity
+    float g = right->GetComponent<Rigidbody2D>()->gravityScale;
+    EXPECT_TRUE(g == 0.1f || g == 0.2f);
+    EXPECT_EQ(model->transform().position(), Vector3(1.5f, 5, 0));
+    EXPECT_EQ(model->GetComponent<Rigidbody2D>()->gravityScale, 0);
 }
 
 }  // namespace
