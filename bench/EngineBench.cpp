@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
 #include "platform/core/Engine.h"
 #include "platform/data/ComponentRegistry.h"
@@ -72,27 +73,30 @@ BigScene& Scene() {
     return scene;
 }
 
+// The 500-object scene loaded and started.
+struct Loaded {
+    Loaded() {
+        o.resources = &res;
+        e = std::make_unique<Engine>(o);
+        e->LoadSceneNow("Big");
+        e->Frame(0.02);
+    }
+    Resources res{{Scene().root}};
+    EngineOptions o;
+    std::unique_ptr<Engine> e;
+};
+
 // One fixed step: FixedUpdate of 1500 components, then physics and trigger contacts.
 void BM_FixedStep500Objects(benchmark::State& state) {
-    Resources res({Scene().root});
-    EngineOptions o;
-    o.resources = &res;
-    Engine e(o);
-    e.LoadSceneNow("Big");
-    e.Frame(0.02);
-    for (auto _ : state) e.RunFixedStep();
+    Loaded l;
+    for (auto _ : state) l.e->RunFixedStep();
 }
 BENCHMARK(BM_FixedStep500Objects)->Unit(benchmark::kMicrosecond);
 
 // A whole frame around one fixed step: adds Update, LateUpdate, coroutines and particles.
 void BM_FrameWithOneFixedStep500Objects(benchmark::State& state) {
-    Resources res({Scene().root});
-    EngineOptions o;
-    o.resources = &res;
-    Engine e(o);
-    e.LoadSceneNow("Big");
-    e.Frame(0.02);
-    for (auto _ : state) e.Frame(0.02);
+    Loaded l;
+    for (auto _ : state) l.e->Frame(0.02);
 }
 BENCHMARK(BM_FrameWithOneFixedStep500Objects)->Unit(benchmark::kMicrosecond);
 

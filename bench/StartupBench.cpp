@@ -39,33 +39,26 @@ std::string DataDir() {
     return mkdtemp(pattern);
 }
 
-void BM_StartToFirstDrawnFrame(benchmark::State& state) {
+// Runs quorvia headless for `frames` frames and writes the last one, each iteration a fresh
+// process; reports the peak resident memory of the last run.
+void RunProduct(benchmark::State& state, const char* frames) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::string dir = DataDir();
     long rss = 0;
     for (auto _ : state) {
-        ChildRun r = Run({ZT_QUORVIA_BIN, "--headless", "--seed", "1", "--data-dir", dir, "--frames", "1",
-                          "--screenshot", dir + "/first.png"});
+        ChildRun r = Run({ZT_QUORVIA_BIN, "--headless", "--seed", "1", "--data-dir", dir, "--frames", frames,
+                          "--screenshot", dir + "/frame.png"});
         if (r.status != 0) state.SkipWithError("quorvia failed");
         rss = r.maxRssKb;
     }
     state.counters["peak_rss_MB"] = static_cast<double>(rss) / 1024.0;
 }
+
+void BM_StartToFirstDrawnFrame(benchmark::State& state) { RunProduct(state, "1"); }
 BENCHMARK(BM_StartToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(10);
 
-// Ten seconds of play in the menu, drawn every frame as a window would be, with no window.
-void BM_HeadlessRunPeakMemory(benchmark::State& state) {
-    setenv("SDL_AUDIODRIVER", "dummy", 0);
-    std::string dir = DataDir();
-    long rss = 0;
-    for (auto _ : state) {
-        ChildRun r = Run({ZT_QUORVIA_BIN, "--headless", "--seed", "1", "--data-dir", dir, "--frames", "600",
-                          "--screenshot", dir + "/last.png"});
-        if (r.status != 0) state.SkipWithError("quorvia failed");
-        rss = r.maxRssKb;
-    }
-    state.counters["peak_rss_MB"] = static_cast<double>(rss) / 1024.0;
-}
+// Ten seconds of play in the menu, then the frame drawn, with no window.
+void BM_HeadlessRunPeakMemory(benchmark::State& state) { RunProduct(state, "600"); }
 BENCHMARK(BM_HeadlessRunPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace

@@ -689,23 +689,16 @@ void drawCountdown(cairo_t* cr, int n) {
     drawTextCentred(cr, std::to_string(n), st, kBadge / 2.0, kBadge / 2.0);
 }
 
-template <class F> void add(std::vector<Job>& jobs, Output& out, const std::string& name, int w, int h, F draw) {
-    jobs.push_back({name, [&out, name, w, h, draw] {
-                        Canvas c(w, h);
-                        draw(c.cr());
-                        c.save(out, name);
-                    }});
-}
 
 }  // namespace
 
 void addAdJobs(std::vector<Job>& jobs, Output& out) {
-    add(jobs, out, "Sprites/Ads/Interstitial", kScreenW, kScreenH, [](cairo_t* cr) { drawVexloAd(cr); });
-    add(jobs, out, "Sprites/Ads/Rewarded", kScreenW, kScreenH, [](cairo_t* cr) { drawDrumletAd(cr); });
-    add(jobs, out, "Sprites/Ads/Banner", kBannerW, kBannerH, [](cairo_t* cr) { drawBanner(cr); });
-    add(jobs, out, "Sprites/Ads/Close", kBadge, kBadge, [](cairo_t* cr) { drawClose(cr); });
+    addPicture(jobs, out, "Sprites/Ads/Interstitial", kScreenW, kScreenH, [](cairo_t* cr) { drawVexloAd(cr); });
+    addPicture(jobs, out, "Sprites/Ads/Rewarded", kScreenW, kScreenH, [](cairo_t* cr) { drawDrumletAd(cr); });
+    addPicture(jobs, out, "Sprites/Ads/Banner", kBannerW, kBannerH, [](cairo_t* cr) { drawBanner(cr); });
+    addPicture(jobs, out, "Sprites/Ads/Close", kBadge, kBadge, [](cairo_t* cr) { drawClose(cr); });
     for (int n = 1; n <= 5; ++n)
-        add(jobs, out, "Sprites/Ads/Countdown" + std::to_string(n), kBadge, kBadge, [n](cairo_t* cr) { drawCountdown(cr, n); });
+        addPicture(jobs, out, "Sprites/Ads/Countdown" + std::to_string(n), kBadge, kBadge, [n](cairo_t* cr) { drawCountdown(cr, n); });
 }
 
 }  // namespace ag

@@ -275,24 +275,17 @@ void drawAnswerPill(cairo_t* cr, const std::string& word, Rgb color) {
     drawTextCentredOnCaps(cr, word, st, kPillW / 2.0, m + h / 2.0);
 }
 
-template <class F> void add(std::vector<Job>& jobs, Output& out, const std::string& name, int w, int h, F draw) {
-    jobs.push_back({name, [&out, name, w, h, draw] {
-                        Canvas c(w, h);
-                        draw(c.cr());
-                        c.save(out, name);
-                    }});
-}
 
 }  // namespace
 
 void addConsentJobs(std::vector<Job>& jobs, Output& out) {
-    add(jobs, out, "Sprites/UI/PanelConsent", kPanelW, kPanelH, [](cairo_t* cr) { drawConsentPanel(cr); });
-    add(jobs, out, "Sprites/UI/TextGDPR", kTextW, kTextH, [](cairo_t* cr) { drawConsentText(cr, kQuestion); });
-    add(jobs, out, "Sprites/UI/TextGDPRYes", kTextW, kTextH, [](cairo_t* cr) { drawConsentText(cr, kAnswerYes); });
-    add(jobs, out, "Sprites/UI/TextGDPRNo", kTextW, kTextH, [](cairo_t* cr) { drawConsentText(cr, kAnswerNo); });
-    add(jobs, out, "Sprites/UI/ButtonYes", kPillW, kPillH, [](cairo_t* cr) { drawAnswerPill(cr, "Yes", hex(0x4cd16a)); });
-    add(jobs, out, "Sprites/UI/ButtonNo", kPillW, kPillH, [](cairo_t* cr) { drawAnswerPill(cr, "No", hex(0xf07a5c)); });
-    add(jobs, out, "Sprites/UI/ButtonOk", kPillW, kPillH, [](cairo_t* cr) { drawAnswerPill(cr, "OK", hex(0x4aa8ff)); });
+    addPicture(jobs, out, "Sprites/UI/PanelConsent", kPanelW, kPanelH, [](cairo_t* cr) { drawConsentPanel(cr); });
+    addPicture(jobs, out, "Sprites/UI/TextGDPR", kTextW, kTextH, [](cairo_t* cr) { drawConsentText(cr, kQuestion); });
+    addPicture(jobs, out, "Sprites/UI/TextGDPRYes", kTextW, kTextH, [](cairo_t* cr) { drawConsentText(cr, kAnswerYes); });
+    addPicture(jobs, out, "Sprites/UI/TextGDPRNo", kTextW, kTextH, [](cairo_t* cr) { drawConsentText(cr, kAnswerNo); });
+    addPicture(jobs, out, "Sprites/UI/ButtonYes", kPillW, kPillH, [](cairo_t* cr) { drawAnswerPill(cr, "Yes", hex(0x4cd16a)); });
+    addPicture(jobs, out, "Sprites/UI/ButtonNo", kPillW, kPillH, [](cairo_t* cr) { drawAnswerPill(cr, "No", hex(0xf07a5c)); });
+    addPicture(jobs, out, "Sprites/UI/ButtonOk", kPillW, kPillH, [](cairo_t* cr) { drawAnswerPill(cr, "OK", hex(0x4aa8ff)); });
 }
 
 }  // namespace ag

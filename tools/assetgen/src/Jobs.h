@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "Canvas.h"
 #include "Creature.h"
 #include "Output.h"
 #include "Pool.h"
@@ -26,6 +27,16 @@ void addBackgroundJobs(std::vector<Job>& jobs, Output& out);
 void addVoiceJobs(std::vector<Job>& jobs, Output& out, const Context& ctx);
 void addSoundJobs(std::vector<Job>& jobs, Output& out);
 void addMusicJobs(std::vector<Job>& jobs, Output& out);
+
+// One picture of w x h pixels drawn by draw(cairo_t*) and saved as the resource `name`.
+template <class F>
+void addPicture(std::vector<Job>& jobs, Output& out, const std::string& name, int w, int h, F draw) {
+    jobs.push_back({name, [&out, name, w, h, draw] {
+                        Canvas c(w, h);
+                        draw(c.cr());
+                        c.save(out, name);
+                    }});
+}
 
 // sprites.json: pixels per unit and pivot per resource-path prefix.
 std::string spriteMetadataJson();

@@ -515,40 +515,33 @@ void drawProgressFill(cairo_t* cr, int w, int h) {
     cairo_pattern_destroy(p);
 }
 
-template <class F> void add(std::vector<Job>& jobs, Output& out, const std::string& name, int w, int h, F draw) {
-    jobs.push_back({name, [&out, name, w, h, draw] {
-                        Canvas c(w, h);
-                        draw(c.cr());
-                        c.save(out, name);
-                    }});
-}
 
 }  // namespace
 
 void addUiJobs(std::vector<Job>& jobs, Output& out) {
-    for (const Button& b : buttons()) add(jobs, out, b.resource, b.size, b.size, [&b](cairo_t* cr) { drawButton(cr, b); });
+    for (const Button& b : buttons()) addPicture(jobs, out, b.resource, b.size, b.size, [&b](cairo_t* cr) { drawButton(cr, b); });
 
-    add(jobs, out, "Sprites/UI/PanelBlack", 96, 160, [](cairo_t* cr) { cairo_set_source_rgb(cr, 0, 0, 0); cairo_paint(cr); });
-    add(jobs, out, "Sprites/UI/PanelWhite", 96, 160, [](cairo_t* cr) { cairo_set_source_rgb(cr, 1, 1, 1); cairo_paint(cr); });
-    add(jobs, out, "Sprites/UI/PanelStage", 620, 760, [](cairo_t* cr) { drawStagePanel(cr, 620, 760); });
-    add(jobs, out, "Sprites/UI/PanelTools", 600, 820, [](cairo_t* cr) { drawToolsPanel(cr, 600, 820); });
-    add(jobs, out, "Sprites/UI/ProgressBarBack", 420, 60, [](cairo_t* cr) { drawProgressBack(cr, 420, 60); });
-    add(jobs, out, "Sprites/UI/ProgressBarFill", 66, 40, [](cairo_t* cr) { drawProgressFill(cr, 66, 40); });
-    add(jobs, out, "Sprites/UI/ProgressBarEnd", 96, 96, [](cairo_t* cr) { drawStar(cr, 96, hex(0xffd23a), true); });
+    addPicture(jobs, out, "Sprites/UI/PanelBlack", 96, 160, [](cairo_t* cr) { cairo_set_source_rgb(cr, 0, 0, 0); cairo_paint(cr); });
+    addPicture(jobs, out, "Sprites/UI/PanelWhite", 96, 160, [](cairo_t* cr) { cairo_set_source_rgb(cr, 1, 1, 1); cairo_paint(cr); });
+    addPicture(jobs, out, "Sprites/UI/PanelStage", 620, 760, [](cairo_t* cr) { drawStagePanel(cr, 620, 760); });
+    addPicture(jobs, out, "Sprites/UI/PanelTools", 600, 820, [](cairo_t* cr) { drawToolsPanel(cr, 600, 820); });
+    addPicture(jobs, out, "Sprites/UI/ProgressBarBack", 420, 60, [](cairo_t* cr) { drawProgressBack(cr, 420, 60); });
+    addPicture(jobs, out, "Sprites/UI/ProgressBarFill", 66, 40, [](cairo_t* cr) { drawProgressFill(cr, 66, 40); });
+    addPicture(jobs, out, "Sprites/UI/ProgressBarEnd", 96, 96, [](cairo_t* cr) { drawStar(cr, 96, hex(0xffd23a), true); });
 
-    add(jobs, out, "Sprites/Effects/Star", 128, 128, [](cairo_t* cr) { drawStar(cr, 128, hex(0xffd23a), true); });
-    add(jobs, out, "Sprites/Effects/StarRed", 128, 128, [](cairo_t* cr) { drawStar(cr, 128, hex(0xff5a6e), true); });
-    add(jobs, out, "Sprites/Effects/StarSmall", 64, 64, [](cairo_t* cr) { drawStar(cr, 64, hex(0xfff08a), false); });
-    add(jobs, out, "Sprites/Effects/Sparkle", 64, 64, [](cairo_t* cr) { drawSparkle(cr, 64); });
-    add(jobs, out, "Sprites/Effects/LightRays", 512, 512, [](cairo_t* cr) { drawRays(cr, 512, hex(0xfff2a0), 16); });
-    add(jobs, out, "Sprites/Effects/LightRaysGolden", 512, 512, [](cairo_t* cr) { drawRays(cr, 512, hex(0xffc930), 20); });
-    add(jobs, out, "Sprites/Effects/Burst", 256, 256, [](cairo_t* cr) { drawBurst(cr, 256); });
-    add(jobs, out, "Sprites/Effects/EggChip", 32, 32, [](cairo_t* cr) { drawEggChip(cr, 32); });
-    add(jobs, out, "Sprites/Effects/Puff", 64, 64, [](cairo_t* cr) { drawPuff(cr, 64); });
+    addPicture(jobs, out, "Sprites/Effects/Star", 128, 128, [](cairo_t* cr) { drawStar(cr, 128, hex(0xffd23a), true); });
+    addPicture(jobs, out, "Sprites/Effects/StarRed", 128, 128, [](cairo_t* cr) { drawStar(cr, 128, hex(0xff5a6e), true); });
+    addPicture(jobs, out, "Sprites/Effects/StarSmall", 64, 64, [](cairo_t* cr) { drawStar(cr, 64, hex(0xfff08a), false); });
+    addPicture(jobs, out, "Sprites/Effects/Sparkle", 64, 64, [](cairo_t* cr) { drawSparkle(cr, 64); });
+    addPicture(jobs, out, "Sprites/Effects/LightRays", 512, 512, [](cairo_t* cr) { drawRays(cr, 512, hex(0xfff2a0), 16); });
+    addPicture(jobs, out, "Sprites/Effects/LightRaysGolden", 512, 512, [](cairo_t* cr) { drawRays(cr, 512, hex(0xffc930), 20); });
+    addPicture(jobs, out, "Sprites/Effects/Burst", 256, 256, [](cairo_t* cr) { drawBurst(cr, 256); });
+    addPicture(jobs, out, "Sprites/Effects/EggChip", 32, 32, [](cairo_t* cr) { drawEggChip(cr, 32); });
+    addPicture(jobs, out, "Sprites/Effects/Puff", 64, 64, [](cairo_t* cr) { drawPuff(cr, 64); });
 
-    add(jobs, out, "Sprites/Coins/Coin", 128, 128, [](cairo_t* cr) { drawCoin(cr, 128); });
+    addPicture(jobs, out, "Sprites/Coins/Coin", 128, 128, [](cairo_t* cr) { drawCoin(cr, 128); });
     for (int k = 1; k <= 3; ++k)
-        add(jobs, out, "Sprites/Leaves/Folha" + std::to_string(k), 96, 96, [k](cairo_t* cr) { drawLeaf(cr, 96, k - 1); });
+        addPicture(jobs, out, "Sprites/Leaves/Folha" + std::to_string(k), 96, 96, [k](cairo_t* cr) { drawLeaf(cr, 96, k - 1); });
 }
 
 }  // namespace ag
