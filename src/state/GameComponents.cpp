@@ -6,6 +6,7 @@
 #include "creature/StageNumbers.h"
 #include "creature/Zoom.h"
 #include "creature/ZoomMore.h"
+#include "creature/Zorblin.h"
 #include "frontend/ButtonAlmanix.h"
 #include "frontend/ButtonCloseLinks.h"
 #include "frontend/ButtonGDPR.h"
@@ -39,6 +40,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<StageNumbers>();
     engine::ComponentRegistry::Add<Zoom>();
     engine::ComponentRegistry::Add<ZoomMore>();
+    engine::ComponentRegistry::Add<Zorblin>();
     engine::ComponentRegistry::Add<ButtonAlmanix>();
     engine::ComponentRegistry::Add<ButtonCloseLinks>();
     engine::ComponentRegistry::Add<ButtonGDPR>();
