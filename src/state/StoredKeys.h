@@ -15,6 +15,8 @@ inline constexpr const char* TotalCoins = "TOTALCOINS";                // int
 inline constexpr const char* LastMinigame = "LASTMINIGAME";            // int
 inline constexpr const char* LastWarningStage = "LASTWARNINGSTAGE";    // int
 inline constexpr const char* Tutorial = "Tutorial";                    // int
+// The name of the breaking tool in hand when a stage ended.
+inline constexpr const char* LastItemBreaker = "LASTITEMBREAKER";      // string
 
 // The saved half-played egg stage.
 inline constexpr const char* GameplaySaves = "GameplaySaves";          // string "true"
