@@ -1,6 +1,7 @@
 #include "state/GameComponents.h"
 
 #include "creature/Folha.h"
+#include "creature/Leaves.h"
 #include "creature/ProgressBar.h"
 #include "creature/Shake.h"
 #include "creature/StageNumbers.h"
@@ -20,7 +21,14 @@
 #include "frontend/PanelBlack.h"
 #include "frontend/PanelWhite.h"
 #include "frontend/Splash.h"
+#include "eggstage/BGCollector.h"
+#include "eggstage/Background.h"
+#include "eggstage/BigCoin.h"
 #include "eggstage/CameraScript.h"
+#include "eggstage/Coin.h"
+#include "eggstage/ObjectCollector.h"
+#include "eggstage/ParticleCoins.h"
+#include "eggstage/Spawner.h"
 #include "platform/data/ComponentRegistry.h"
 #include "services/AdsController.h"
 #include "services/FirebaseController.h"
@@ -34,7 +42,15 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<GoogleMobileAdmobScript>();
     engine::ComponentRegistry::Add<FirebaseController>();
     engine::ComponentRegistry::Add<CameraScript>();
+    engine::ComponentRegistry::Add<Background>();
+    engine::ComponentRegistry::Add<BGCollector>();
+    engine::ComponentRegistry::Add<ObjectCollector>();
+    engine::ComponentRegistry::Add<Spawner>();
+    engine::ComponentRegistry::Add<Coin>();
+    engine::ComponentRegistry::Add<BigCoin>();
+    engine::ComponentRegistry::Add<ParticleCoins>();
     engine::ComponentRegistry::Add<Folha>();
+    engine::ComponentRegistry::Add<Leaves>();
     engine::ComponentRegistry::Add<ProgressBar>();
     engine::ComponentRegistry::Add<Shake>();
     engine::ComponentRegistry::Add<StageNumbers>();

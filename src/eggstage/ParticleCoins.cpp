@@ -1,0 +1,3 @@
+#include "eggstage/ParticleCoins.h"
+
+// No behaviour: the flying coin drives the bursts.
