@@ -26,9 +26,13 @@ enum class Weapons {
 // The names by value.
 inline const std::vector<std::string>& WeaponsNames() {
     static const std::vector<std::string> names{
-        "hand",           "rubberHammer",    "fistWood",       "fistMetal", "fistGold",
-        "pickaxeWood",    "pickaxeMetal",    "pickaxeGold",    "shortSwordWood", "shortSwordMetal",
-        "shortSwordGold", "axeWood",         "axeMetal",       "axeGold",   "arrow"};
+        "hand",
+        "rubberHammer",
+        "fistWood", "fistMetal", "fistGold",
+        "pickaxeWood", "pickaxeMetal", "pickaxeGold",
+        "shortSwordWood", "shortSwordMetal", "shortSwordGold",
+        "axeWood", "axeMetal", "axeGold",
+        "arrow"};
     return names;
 }
 
