@@ -1,10 +1,18 @@
 #include "state/GameComponents.h"
 
+#include "creature/ArrowBow.h"
+#include "creature/ButtonCloseMenuVrb.h"
+#include "creature/ButtonWeapon.h"
+#include "creature/Explosion.h"
 #include "creature/Folha.h"
 #include "creature/Leaves.h"
+#include "creature/ItemBreaker.h"
+#include "creature/MenuVrb.h"
+#include "creature/MenuVrbSmall.h"
 #include "creature/ProgressBar.h"
 #include "creature/Shake.h"
 #include "creature/StageNumbers.h"
+#include "creature/WarningItemBreaker.h"
 #include "creature/Zoom.h"
 #include "creature/ZoomMore.h"
 #include "creature/Zorblin.h"
@@ -56,6 +64,14 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<StageNumbers>();
     engine::ComponentRegistry::Add<Zoom>();
     engine::ComponentRegistry::Add<ZoomMore>();
+    engine::ComponentRegistry::Add<ItemBreaker>();
+    engine::ComponentRegistry::Add<ArrowBow>();
+    engine::ComponentRegistry::Add<WarningItemBreaker>();
+    engine::ComponentRegistry::Add<Explosion>();
+    engine::ComponentRegistry::Add<MenuVrb>();
+    engine::ComponentRegistry::Add<MenuVrbSmall>();
+    engine::ComponentRegistry::Add<ButtonCloseMenuVrb>();
+    engine::ComponentRegistry::Add<ButtonWeapon>();
     engine::ComponentRegistry::Add<Zorblin>();
     engine::ComponentRegistry::Add<ButtonAlmanix>();
     engine::ComponentRegistry::Add<ButtonCloseLinks>();
