@@ -9,6 +9,10 @@
 
 using namespace engine;
 
+namespace {
+constexpr float kBelowView = -10.0f;  // the view ends at -6.4
+}  // namespace
+
 void Folha::Bind(Fields& f) {
     f.Field("folha1", folha1);
     f.Field("folha2", folha2);
@@ -44,6 +48,12 @@ void Folha::DefinePosicao() {
 
 void Folha::FixedUpdate() {
     if (gameObject()->name == "Folha") return;
+    // The golden stage takes its collectors away while leaves fall: a leaf far below the view
+    // removes itself, so that a long golden stage does not pile up leaves without end.
+    if (transform().position().y < kBelowView) {
+        Destroy(gameObject());
+        return;
+    }
     float step = Random::Value() > 0.5f ? velocidade2 : velocidade1;
     Vector3 p = transform().position();
     transform().SetPosition({p.x + (rightDirection ? step : -step), p.y, p.z});

@@ -1,6 +1,7 @@
 #pragma once
 // One leaf of the golden stage's leaf fall: a random picture, a slow fall under a light
-// gravity, and a swaying drift away from the screen's centre. The model leaf "Folha" stays put.
+// gravity, and a swaying sideways drift (a leaf right of the screen's centre drifts left, the
+// others right). The model leaf "Folha" stays put.
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -16,7 +17,7 @@ public:
     void FixedUpdate() override;
     void Bind(engine::Fields& f) override;
 
-    // Called right after the spawner places a new leaf: it drifts away from the centre.
+    // Called right after the spawner places a new leaf: it picks its drift from its place.
     void DefinePosicao();
     bool RightDirection() const { return rightDirection; }
     float Angle() const { return angle; }

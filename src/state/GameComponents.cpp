@@ -29,6 +29,8 @@
 #include "frontend/PanelBlack.h"
 #include "frontend/PanelWhite.h"
 #include "frontend/Splash.h"
+#include "collection/Nomes.h"
+#include "eggstage/BigEgg.h"
 #include "eggstage/BGCollector.h"
 #include "eggstage/Background.h"
 #include "eggstage/BigCoin.h"
@@ -37,6 +39,8 @@
 #include "eggstage/ObjectCollector.h"
 #include "eggstage/ParticleCoins.h"
 #include "eggstage/Spawner.h"
+#include "eggstage/EggMovements.h"
+#include "eggstage/SmallEgg.h"
 #include "platform/data/ComponentRegistry.h"
 #include "services/AdsController.h"
 #include "services/FirebaseController.h"
@@ -49,6 +53,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<AdsController>();
     engine::ComponentRegistry::Add<GoogleMobileAdmobScript>();
     engine::ComponentRegistry::Add<FirebaseController>();
+    engine::ComponentRegistry::Add<BigEgg>();
     engine::ComponentRegistry::Add<CameraScript>();
     engine::ComponentRegistry::Add<Background>();
     engine::ComponentRegistry::Add<BGCollector>();
@@ -57,6 +62,9 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<Coin>();
     engine::ComponentRegistry::Add<BigCoin>();
     engine::ComponentRegistry::Add<ParticleCoins>();
+    engine::ComponentRegistry::Add<EggMovements>();
+    engine::ComponentRegistry::Add<Nomes>();
+    engine::ComponentRegistry::Add<SmallEgg>();
     engine::ComponentRegistry::Add<Folha>();
     engine::ComponentRegistry::Add<Leaves>();
     engine::ComponentRegistry::Add<ProgressBar>();

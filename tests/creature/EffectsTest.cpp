@@ -170,6 +170,14 @@ TEST(Folha, LeavesDriftAwayFromTheCentreTurningAsTheyGoAndTheModelLeafStaysPut) 
     EXPECT_TRUE(g == 0.1f || g == 0.2f);
     EXPECT_EQ(model->transform().position(), Vector3(1.5f, 5, 0));
     EXPECT_EQ(model->GetComponent<Rigidbody2D>()->gravityScale, 0);
+
+    // Far below the view a leaf goes away by itself; the model leaf never does.
+    std::uint64_t id = right->gameObject()->id();
+    right->transform().SetPosition({1, -10.5f, 0});
+    model->transform().SetPosition({1, -10.5f, 0});
+    Steps(e, 1);
+    EXPECT_FALSE(e.IsAlive(id));
+    EXPECT_TRUE(e.IsAlive(model->gameObject()->id()));
 }
 
 }  // namespace
