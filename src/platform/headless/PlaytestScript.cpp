@@ -289,6 +289,13 @@ void PlaytestScript::AddBuiltins() {
                    }
                    return Ok();
                });
+    // Goes straight to a scene, for the scenes whose way in is a later scene of the game.
+    AddCommand("load-scene", 1, 1, nullptr, [this](const Args& a) {
+        engine_.LoadScene(a[0]);
+        RunFrames(1);
+        if (engine_.ActiveSceneName() == a[0]) return Ok();
+        return Fail("the scene \"" + a[0] + "\" could not be loaded");
+    });
     AddCommand("expect-scene", 1, 1, nullptr, [this](const Args& a) {
         if (engine_.ActiveSceneName() == a[0]) return Ok();
         return Fail("the scene is \"" + engine_.ActiveSceneName() + "\"");
