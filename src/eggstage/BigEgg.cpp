@@ -27,7 +27,9 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/Prefs.h"
+#include "platform/core/Log.h"
 #include "services/AdsController.h"
+#include "services/FirebaseController.h"
 #include "state/GameManager.h"
 #include "state/StoredKeys.h"
 
@@ -222,6 +224,14 @@ void BigEgg::Start() {
         backgroundClass->ChooseBackground();
     }
     PlayMusic();
+    // The stage's analytics events; advertising and analytics never stop the game.
+    if (FirebaseController* fire = FirebaseController::instance) {
+        try {
+            fire->StartCoroutine(fire->SetFirebaseEvents());
+        } catch (const std::exception& e) {
+            Log::Warning(Str("the stage's analytics events were not sent: ", e.what()));
+        }
+    }
     if (panelBlack) {
         if (auto* r = panelBlack->GetComponent<SpriteRenderer>(); r && r->color.a == 0) r->color.a = 1;
         panelBlack->transform().SetPosition({ScreenCentreX(), 0, 0});

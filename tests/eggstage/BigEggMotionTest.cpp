@@ -9,6 +9,7 @@
 #include "platform/core/Engine.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/store/KeyStore.h"
+#include "services/AdsController.h"
 #include "state/GameComponents.h"
 #include "support/TempAssets.h"
 
@@ -27,7 +28,8 @@ struct StageFixture : ::testing::Test {
             {"name": "ZorblinGrupo", "sprite": {}, "components": [{"type": "Zorblin"}]},
             {"name": "BigEgg", "tag": "BigEgg", "sprite": {"layer": "Egg"}, "circle": {"radius": 1},
              "rigidbody": {"gravityScale": 0},
-             "components": [{"type": "BigEgg"}, {"type": "EggMovements"}]})" + rachados + R"(
+             "components": [{"type": "BigEgg"}, {"type": "EggMovements"}]},
+            {"name": "Ads", "components": [{"type": "GoogleMobileAdmobScript"}, {"type": "AdsController"}]})" + rachados + R"(
         ]})");
         w.Start();
         w.engine->Store().SetInt("NumeroFase", 3);
@@ -109,7 +111,7 @@ TEST_F(StageFixture, AVeryRareCreaturesLastHitBuildsUpFor220StepsBeforeTheEggIsR
     EXPECT_GE(egg->velocidade, 15);
 }
 
-TEST_F(StageFixture, TheJumpLaunchesFasterForTheCompletingHitAndRestsAboveABanner) {
+TEST_F(StageFixture, TheCompletingJumpLaunchesAt15AndLandsAtZeroWithoutABanner) {
     egg->numMovimento = 2;
     egg->qtdeClicksOpen = 10;
     egg->qtdeClicks = 9;
@@ -126,6 +128,28 @@ TEST_F(StageFixture, TheJumpLaunchesFasterForTheCompletingHitAndRestsAboveABanne
     EXPECT_EQ(egg->transform().position().y, EggMovements::GetPosYInitial());  // landed at rest
     EXPECT_EQ(egg->qtdeClicks, 10);
     EXPECT_GT(egg->horaOpenEgg, 0);  // the completing landing readies an ordinary egg at once
+}
+
+TEST_F(StageFixture, AnOrdinaryJumpLaunchesAt8AndLandsAboveAShownBanner) {
+    AdsController::ShowBanner();
+    w.Frames(60);  // the banner's load answers after its latency
+    ASSERT_TRUE(AdsController::BannerVisible());
+    EXPECT_FLOAT_EQ(EggMovements::GetPosYInitial(), 0.14f);
+    egg->numMovimento = 2;
+    egg->qtdeClicksOpen = 10;
+    egg->qtdeClicks = 3;
+    Hit();
+    auto* body = egg->GetComponent<Rigidbody2D>();
+    float launch = 0;
+    for (int i = 0; i < 300 && launch == 0; ++i) {
+        Steps(1);
+        if (body->velocity.y > 0) launch = body->velocity.y;
+    }
+    EXPECT_EQ(launch, 8);
+    for (int i = 0; i < 600 && egg->jumping; ++i) Steps(1);
+    EXPECT_FLOAT_EQ(egg->transform().position().y, 0.14f);
+    EXPECT_EQ(egg->qtdeClicks, 4);
+    EXPECT_EQ(egg->horaOpenEgg, 0);
 }
 
 TEST_F(StageFixture, TheGoldenCountdownWalksTheLeafPhases) {
