@@ -4,7 +4,7 @@
 
 #include "creature/Leaves.h"
 #include "eggstage/BigEgg.h"
-#include "eggstage/StageWorld.h"
+#include "support/StageWorld.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/ParticleSystem.h"
 #include "state/StoredKeys.h"

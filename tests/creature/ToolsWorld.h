@@ -20,24 +20,19 @@
 #include "platform/store/KeyStore.h"
 #include "state/GameComponents.h"
 #include "state/StoredKeys.h"
-#include "support/TempAssets.h"
+#include "support/StageWorld.h"
 
-struct ToolsWorld {
-    TempAssets assets;
-    engine::KeyStore store{":memory:"};
-    std::unique_ptr<engine::Resources> resources;
-    std::unique_ptr<engine::Engine> e;
+struct ToolsWorld : StageWorld {
     BigEgg* egg = nullptr;
     ItemBreaker* tool = nullptr;
 
     // `before` goes ahead of the egg (the ad singletons), `after` behind the tool set.
     void Open(int stage, const std::string& before = "", const std::string& after = "") {
-        RegisterGameComponents();
         store.SetInt(keys::NumeroFase, stage);
         assets.Write("prefabs/PanelWhite.json", R"({"name": "PanelWhite",
             "sprite": {"sprite": "Sprites/UI/PanelWhite", "layer": "Panel", "order": 15},
             "components": [{"type": "PanelWhite"}]})");
-        assets.Scene("Tools", std::string(R"({"objects": [)") + before + R"(
+        StageWorld::Open(std::string(R"({"objects": [)") + before + R"(
             {"name": "Main Camera", "tag": "MainCamera", "transform": {"position": [0, 0, -10]},
              "camera": {"orthographicSize": 6.4}, "components": [{"type": "CameraScript"}]},
             {"name": "BigEgg", "tag": "BigEgg", "transform": {"position": [0, 0.34]},
@@ -45,27 +40,10 @@ struct ToolsWorld {
              "components": [{"type": "BigEgg"}]},
             {"name": "CircleClickEgg", "transform": {"position": [0, 0.34]}, "circle": {"radius": 1.1, "isTrigger": true}},
             {"prefab": "Prefabs/ItemBreakerSet"})" + after + "]}");
-        std::vector<std::string> roots = engine::Resources::DefaultRoots();
-        roots.insert(roots.begin(), assets.Root());
-        e.reset();
-        resources = std::make_unique<engine::Resources>(roots);
-        engine::EngineOptions o;
-        o.resources = resources.get();
-        o.store = &store;
-        e = std::make_unique<engine::Engine>(o);
-        ASSERT_TRUE(e->LoadSceneNow("Tools"));
-        ASSERT_TRUE(engine::SceneLoader::LastErrors().empty()) << engine::SceneLoader::LastErrors().front();
         egg = Get<BigEgg>("BigEgg");
         tool = Get<ItemBreaker>("ItemBreaker");
         ASSERT_TRUE(egg && tool);
         Steps(1);  // the black fade of the stage has no panel here: it ends at once
-    }
-    // Frames of one fixed step each.
-    void Steps(int n) {
-        for (int i = 0; i < n; ++i) e->Frame(engine::Engine::kFixedStep);
-    }
-    void Frames(int n) {
-        for (int i = 0; i < n; ++i) e->Frame(1.0 / 60.0);
     }
     // Steps until `done` holds, at most `limit`; the number of steps taken, or -1.
     template <class Done>
@@ -75,16 +53,6 @@ struct ToolsWorld {
             if (done()) return i;
         }
         return -1;
-    }
-    engine::GameObject* Object(const std::string& name) {
-        engine::GameObject* o = engine::GameObject::Find(name);
-        EXPECT_NE(o, nullptr) << name;
-        return o;
-    }
-    template <class T>
-    T* Get(const std::string& name) {
-        engine::GameObject* o = Object(name);
-        return o ? o->GetComponent<T>() : nullptr;
     }
     // A press and release on the object's collider, as a player's finger; the tap lands in the
     // next frame.

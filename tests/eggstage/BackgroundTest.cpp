@@ -7,7 +7,7 @@
 #include "eggstage/Background.h"
 #include "eggstage/BigEgg.h"
 #include "eggstage/CameraScript.h"
-#include "eggstage/StageWorld.h"
+#include "support/StageWorld.h"
 #include "platform/app/Application.h"
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameManager.h"

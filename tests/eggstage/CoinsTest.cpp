@@ -9,7 +9,7 @@
 #include "eggstage/BigCoin.h"
 #include "eggstage/BigEgg.h"
 #include "eggstage/Coin.h"
-#include "eggstage/StageWorld.h"
+#include "support/StageWorld.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/data/Resources.h"
 #include "platform/render/ParticleSystem.h"

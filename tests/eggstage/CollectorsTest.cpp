@@ -4,7 +4,7 @@
 
 #include "creature/Folha.h"
 #include "eggstage/Background.h"
-#include "eggstage/StageWorld.h"
+#include "support/StageWorld.h"
 #include "state/GameManager.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 
 #include "creature/Folha.h"
 #include "eggstage/BigEgg.h"
-#include "eggstage/StageWorld.h"
+#include "support/StageWorld.h"
 
 using namespace engine;
 
