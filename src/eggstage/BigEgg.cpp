@@ -18,6 +18,7 @@
 #include "creature/Zorblin.h"
 #include "eggstage/Background.h"
 #include "eggstage/CameraScript.h"
+#include "eggstage/ReloadStage.h"
 #include "eggstage/SmallEgg.h"
 #include "frontend/FadeSteps.h"
 #include "platform/audio/AudioSource.h"
@@ -148,6 +149,7 @@ void BigEgg::FindObjects() {
     leavesClass = ComponentOf<Leaves>(Named("SpawnLeaves"));
     menuVrb = Named("MenuVrb");
     menuVrbSmall = Named("MenuVrbSmall");
+    reloadStageClass = GetComponent<ReloadStage>();
 }
 
 void BigEgg::Awake() {
@@ -217,6 +219,7 @@ void BigEgg::Awake() {
 
 void BigEgg::Start() {
     hourStartScreen = Time::time();
+    if (hasGameplaySaves && !stageBonus && !faseGolden && reloadStageClass) reloadStageClass->LoadObjects();
     if (progressBarClass) progressBarClass->SetSize(numeroFase);
     if (Prefs::GetString(keys::ShowPanel) == "true") {
         Prefs::DeleteKey(keys::ShowPanel);

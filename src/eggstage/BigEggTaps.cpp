@@ -14,6 +14,7 @@
 #include "creature/Zorblin.h"
 #include "creature/ZoomMore.h"
 #include "eggstage/BigEgg.h"
+#include "eggstage/ReloadStage.h"
 #include "eggstage/SmallEgg.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -116,7 +117,10 @@ void BigEgg::CheckEggClick() {
         ShowZorblinNameEffect(n, ZorblinEhRaro());
         if (!faseGolden) {
             UpdateStoredKeys(std::to_string(n));
-            if (eggsOpened >= qtdeEggs) Prefs::SetInt(keys::NumeroFase, numeroFase + 1);
+            if (eggsOpened >= qtdeEggs) {
+                if (reloadStageClass) reloadStageClass->ClearObjects();
+                Prefs::SetInt(keys::NumeroFase, numeroFase + 1);
+            }
         }
         if (zorblinGrupoClass) {
             RaiseFloat(zorblinGrupoClass->FindZorblin(n));
@@ -321,6 +325,8 @@ void BigEgg::UpdateStoredKeys(const std::string& numberZor) {
         Prefs::SetInt(keys::LastVideoEgg, numVideo);
         Prefs::DeleteKey(keys::VideoEgg);
         if (numVideo == 100) Prefs::SetInt(keys::VideosWatched, 0);
+    } else if (!faseGolden && reloadStageClass) {
+        reloadStageClass->SaveObjects();
     }
 }
 

@@ -40,6 +40,7 @@
 #include "eggstage/ParticleCoins.h"
 #include "eggstage/Spawner.h"
 #include "eggstage/EggMovements.h"
+#include "eggstage/ReloadStage.h"
 #include "eggstage/SmallEgg.h"
 #include "platform/data/ComponentRegistry.h"
 #include "services/AdsController.h"
@@ -64,6 +65,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<ParticleCoins>();
     engine::ComponentRegistry::Add<EggMovements>();
     engine::ComponentRegistry::Add<Nomes>();
+    engine::ComponentRegistry::Add<ReloadStage>();
     engine::ComponentRegistry::Add<SmallEgg>();
     engine::ComponentRegistry::Add<Folha>();
     engine::ComponentRegistry::Add<Leaves>();
