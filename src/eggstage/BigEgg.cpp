@@ -203,6 +203,7 @@ void BigEgg::Awake() {
     }
     DefineLayoutFaseGolden();
     if (faseGolden) Hide(numberClicksEgg);
+    if (GameManager::instance && GameManager::instance->stageData.loadData) LoadSavedStage();
 
     horaAwake = Time::time();
     ChooseMinigame();
@@ -222,6 +223,7 @@ void BigEgg::Start() {
     if (hasGameplaySaves && !stageBonus && !faseGolden && reloadStageClass) reloadStageClass->LoadObjects();
     if (progressBarClass) progressBarClass->SetSize(numeroFase);
     if (Prefs::GetString(keys::ShowPanel) == "true") {
+        ShowPanelStage(true, true);
         Prefs::DeleteKey(keys::ShowPanel);
     } else if (!loadedStageData && !hasGameplaySaves && backgroundClass) {
         backgroundClass->ChooseBackground();
@@ -244,10 +246,15 @@ void BigEgg::Start() {
 void BigEgg::FixedUpdate() {
     float now = Time::time();
     if (showPanelBlack) {
-        if (!(loadedStageData && now - horaAwake <= 2)) MakeFadeIn();
+        if (openPuzzle || openCard || openKnife) MakeFadeOut();
+        else if (!(loadedStageData && now - horaAwake <= 2)) MakeFadeIn();
         return;
     }
-    if (PanelVisible()) return;
+    if (PanelVisible()) {
+        MakeZoomButtonAlmanix();
+        if (restart) PlayClick();
+        return;
+    }
 
     if (faseGolden) {
         float x = static_cast<float>(qtdeClicks);

@@ -2,7 +2,9 @@
 // The controller of the egg stage ("Gameplay"), on the big egg. Its work is spread over
 // files by subject: BigEgg.cpp (creation, start, the per-step cycle and the layout),
 // BigEggTaps.cpp (taps, cracks, opening, the reveal and its records), BigEggMotion.cpp
-// (swing, golden wobble and crack swing, the jump's wobble), BigEggCoins.cpp (the coins). Many other components read and
+// (swing, golden wobble and crack swing, the jump's wobble), BigEggCoins.cpp (the coins),
+// BigEggStageEnd.cpp (the end of each reveal, the stage-end panel, the next stage, the
+// closing fade and the stage kept for a mini-game). Many other components read and
 // write its fields directly, so its state is public, grouped as the stage uses it.
 #include <string>
 #include <vector>
@@ -54,6 +56,23 @@ public:
     void MakeFadeIn();
     void ChooseMinigame();
     void CalcNumEggIntersticial();
+
+    // Between eggs and between stages (BigEggStageEnd.cpp).
+    void EndOfReveal();
+    void ShowPanelStage(bool show, bool backing);
+    void PlayClick();
+    void MakeZoomButtonAlmanix();
+    void MakeFadeOut();
+    void ExitHome();
+    void UpdateTimePlaying();
+    void ReposicionaTudo();
+    void OcultaStageNumbers();
+    void EnableSmallEggs();
+    void ResetSmallEggs();
+    void SetStartRoleta(bool value);
+    // The half-played stage kept in memory while a mini-game scene runs.
+    void SaveDataStage();
+    void LoadSavedStage();
 
     // Taps, cracking, opening and the reveal.
     void CheckEggClick();

@@ -129,8 +129,8 @@ void BigEgg::CheckEggClick() {
         if (versionWithCoins && !testando) CreateCoins();
         return;
     }
-    // The coloured creature stays until its effect time is over; the end of the reveal and
-    // the next egg follow from here.
+    // The coloured creature stays until its effect time is over.
+    if (horaEfeito > 0 && zorblinGrupoClass && now - horaEfeito > zorblinGrupoClass->timeEffect) EndOfReveal();
 }
 
 void BigEgg::ChooseAllZorblins() {

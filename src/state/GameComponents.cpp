@@ -34,6 +34,7 @@
 #include "eggstage/BGCollector.h"
 #include "eggstage/Background.h"
 #include "eggstage/BigCoin.h"
+#include "eggstage/ButtonPlay.h"
 #include "eggstage/CameraScript.h"
 #include "eggstage/Coin.h"
 #include "eggstage/ObjectCollector.h"
@@ -55,6 +56,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<GoogleMobileAdmobScript>();
     engine::ComponentRegistry::Add<FirebaseController>();
     engine::ComponentRegistry::Add<BigEgg>();
+    engine::ComponentRegistry::Add<ButtonPlay>();
     engine::ComponentRegistry::Add<CameraScript>();
     engine::ComponentRegistry::Add<Background>();
     engine::ComponentRegistry::Add<BGCollector>();

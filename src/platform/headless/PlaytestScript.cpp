@@ -262,6 +262,10 @@ void PlaytestScript::AddBuiltins() {
         if (!o) return Fail("no active object \"" + name + "\"");
         Collider2D* c = o->GetComponent<Collider2D>();
         if (!c) return Wrong("\"" + name + "\" has no collider to tap");
+        // A finger reaches only what is on the screen (things are often hidden off it).
+        Vector2 screen = WorldToScreen(c->Shape().center);
+        if (screen.x < 0 || screen.x > kScreenWidth || screen.y < 0 || screen.y > kScreenHeight)
+            return Fail("\"" + name + "\" is off the screen");
         tapAt(c->Shape().center);
         return Ok();
     };
@@ -328,14 +332,10 @@ void PlaytestScript::AddBuiltins() {
                    long f = 0;
                    while (!KeyEquals(engine_.Store(), a[1], a[2], found)) {
                        if (f >= limit) return Fail(a[1] + " is " + found + " after " + Num(static_cast<double>(limit) / fps_) + " s of tapping " + a[0]);
-                       // The object may be away for a moment (inactive between eggs): wait for it.
-                       if (engine_.Find(a[0])) {
-                           Result r = tapObject(a[0]);
-                           if (r.status == Status::ScriptError) return r;
-                           RunFrames(interval - 1);
-                       } else {
-                           RunFrames(interval);
-                       }
+                       // The object may be away for a moment (inactive, or off the screen): wait for it.
+                       Result r = tapObject(a[0]);
+                       if (r.status == Status::ScriptError) return r;
+                       RunFrames(r.status == Status::Ok ? interval - 1 : interval);
                        f += interval;
                    }
                    return Ok();
