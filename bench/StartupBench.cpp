@@ -1,5 +1,5 @@
-// Start-up of the quorvia binary to its first drawn frame (written as a screenshot), and the
-// peak resident memory of a headless run, measured on the real product in a child process.
+// The real product in a child process: start-up to its first drawn frame (written as a
+// screenshot), the peak resident memory of a headless run, and a whole stage played.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -60,5 +60,17 @@ BENCHMARK(BM_StartToFirstDrawnFrame)->Unit(benchmark::kMillisecond)->UseRealTime
 // Ten seconds of play in the menu, then the frame drawn, with no window.
 void BM_HeadlessRunPeakMemory(benchmark::State& state) { RunProduct(state, "600"); }
 BENCHMARK(BM_HeadlessRunPeakMemory)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+// The whole of stage 1 played by its playtest script: ten eggs with real taps, the panel.
+void BM_WholeStage1Playtest(benchmark::State& state) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::string dir = DataDir();
+    for (auto _ : state) {
+        ChildRun r = Run({ZT_QUORVIA_BIN, "--headless", "--seed", "1", "--fresh-data", "--data-dir", dir,
+                          "--clock", "2026-12-23 10:00", "--script", ZT_PLAYTESTS "/stage1-whole.play"});
+        if (r.status != 0) state.SkipWithError("the playtest failed");
+    }
+}
+BENCHMARK(BM_WholeStage1Playtest)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace
