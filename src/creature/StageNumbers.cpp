@@ -25,3 +25,9 @@ void StageNumbers::FixedUpdate() {
     }
     numeroOld = numeroEscolhido;
 }
+
+void StageNumbers::ShowNumber(StageNumbers* const (&places)[4], int n) {
+    std::string t = std::to_string(n < 0 ? 0 : n);
+    for (std::size_t i = 0; i < 4; ++i)
+        if (places[i]) places[i]->numeroEscolhido = i < t.size() ? t[t.size() - 1 - i] - '0' : -1;
+}

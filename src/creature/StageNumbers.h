@@ -15,6 +15,10 @@ public:
     void FixedUpdate() override;
     void Bind(engine::Fields& f) override;
 
+    // A counter of four places, units first: each place shows its digit of n, the places n
+    // does not reach show nothing. Missing places are skipped.
+    static void ShowNumber(StageNumbers* const (&places)[4], int n);
+
     // The digit to show from the next fixed step: 0 to 9, or -1 for none; others change nothing.
     int numeroEscolhido = 0;
     // The ten digit pictures, "numero0" ... "numero9" in the scene data.

@@ -410,12 +410,7 @@ void BigEgg::ActiveAllStars(bool enable) {
 
 void BigEgg::RefreshLevelCounter() {
     if (stageBonus) return;
-    std::string t = std::to_string(numeroFase);
-    auto digit = [&](int fromEnd) { return t[t.size() - 1 - fromEnd] - '0'; };
-    if (levelNumbers[0]) levelNumbers[0]->numeroEscolhido = digit(0);
-    if (levelNumbers[1]) levelNumbers[1]->numeroEscolhido = numeroFase > 9 ? digit(1) : -1;
-    if (levelNumbers[2]) levelNumbers[2]->numeroEscolhido = numeroFase >= 100 ? digit(2) : -1;
-    if (levelNumbers[3]) levelNumbers[3]->numeroEscolhido = numeroFase >= 1000 ? digit(3) : -1;
+    StageNumbers::ShowNumber(levelNumbers, numeroFase);
 }
 
 void BigEgg::PlayMusic() {

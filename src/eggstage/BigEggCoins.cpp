@@ -32,16 +32,5 @@ Coroutine BigEgg::CoinRoutine() {
 void BigEgg::RefreshCoinsCounter() {
     int total = Prefs::GetInt(keys::TotalCoins);
     qtdeCoinsTotal = static_cast<float>(total);
-    const std::string t = std::to_string(total);
-    // Units first; a place the total does not reach stays blank.
-    static const int kReachedAbove[4] = {-1, 9, 99, 999};
-    for (std::size_t place = 0; place < 4; ++place) {
-        if (!coinNumbers[place]) continue;
-        int digit = -1;
-        if (total > kReachedAbove[place] && place < t.size()) {
-            char c = t[t.size() - 1 - place];
-            if (c >= '0' && c <= '9') digit = c - '0';
-        }
-        coinNumbers[place]->numeroEscolhido = digit;
-    }
+    StageNumbers::ShowNumber(coinNumbers, total);
 }

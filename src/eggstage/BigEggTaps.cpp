@@ -446,12 +446,7 @@ void BigEgg::AtualizaContadorClicks(int n) {
         if (stageNumbers[0]) stageNumbers[0]->numeroEscolhido = -1;
         return;
     }
-    std::string t = std::to_string(n);
-    auto digit = [&](std::size_t fromEnd) { return t[t.size() - 1 - fromEnd] - '0'; };
-    if (stageNumbers[0]) stageNumbers[0]->numeroEscolhido = digit(0);
-    if (stageNumbers[1]) stageNumbers[1]->numeroEscolhido = n > 9 ? digit(1) : -1;
-    if (stageNumbers[2]) stageNumbers[2]->numeroEscolhido = n >= 100 ? digit(2) : -1;
-    if (stageNumbers[3]) stageNumbers[3]->numeroEscolhido = n >= 1000 ? digit(3) : -1;
+    StageNumbers::ShowNumber(stageNumbers, n);
 
     float x = static_cast<float>(n);
     int phase = 6;
