@@ -1,5 +1,6 @@
 #include "state/GameComponents.h"
 
+#include "battle/BattlePanel.h"
 #include "creature/ArrowBow.h"
 #include "creature/ButtonCloseMenuVrb.h"
 #include "creature/ButtonWeapon.h"
@@ -98,4 +99,5 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<PanelBlack>();
     engine::ComponentRegistry::Add<PanelWhite>();
     engine::ComponentRegistry::Add<Splash>();
+    engine::ComponentRegistry::Add<BattlePanel>();
 }

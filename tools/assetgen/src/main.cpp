@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
             addUiJobs(jobs, out);
             addConsentJobs(jobs, out);
             addDigitJobs(jobs, out);
+            addVersusJobs(jobs, out);
             addSoundJobs(jobs, out);
             if (!only.empty()) {
                 std::vector<Job> kept;
