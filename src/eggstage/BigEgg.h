@@ -70,6 +70,11 @@ public:
     void EnableSmallEggs();
     void ResetSmallEggs();
     void SetStartRoleta(bool value);
+
+    // The roulette and the mini-game offer (BigEggRoulette.cpp).
+    void EnablePanelRoleta(bool enable);
+    void InactiveWarningMinigame();
+    void ChooseAllZorblinsRoleta();
     // The half-played stage kept in memory while a mini-game scene runs.
     void SaveDataStage();
     void LoadSavedStage();

@@ -22,6 +22,7 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/Prefs.h"
+#include "roulette/WarningMinigame.h"
 #include "services/AdsController.h"
 #include "services/FirebaseController.h"
 #include "state/GameManager.h"
@@ -103,6 +104,7 @@ void BigEgg::EndOfReveal() {
         warningOnScreen = true;
         Show(miniGame, true);
         Show(warningMinigame, true);
+        if (auto* warning = warningMinigame->GetComponent<WarningMinigame>()) warning->StartWarning();
     } else if (numEggOpening == numEggShowIntersticial) {
         AdsController::ShowInterstitial();
         AdsController::RequestInterstitial();

@@ -45,6 +45,15 @@
 #include "eggstage/ReloadStage.h"
 #include "eggstage/SmallEgg.h"
 #include "platform/data/ComponentRegistry.h"
+#include "roulette/ButtonPlayRoleta.h"
+#include "roulette/ImageMinigame.h"
+#include "roulette/LedMovements.h"
+#include "roulette/LedRoleta.h"
+#include "roulette/MiniGame.h"
+#include "roulette/PanelRoleta.h"
+#include "roulette/Roleta.h"
+#include "roulette/WarningMinigame.h"
+#include "roulette/ZorblinRoleta.h"
 #include "services/AdsController.h"
 #include "services/FirebaseController.h"
 #include "services/GoogleMobileAdmobScript.h"
@@ -100,4 +109,13 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<PanelWhite>();
     engine::ComponentRegistry::Add<Splash>();
     engine::ComponentRegistry::Add<BattlePanel>();
+    engine::ComponentRegistry::Add<ButtonPlayRoleta>();
+    engine::ComponentRegistry::Add<ImageMinigame>();
+    engine::ComponentRegistry::Add<LedMovements>();
+    engine::ComponentRegistry::Add<LedRoleta>();
+    engine::ComponentRegistry::Add<MiniGame>();
+    engine::ComponentRegistry::Add<PanelRoleta>();
+    engine::ComponentRegistry::Add<Roleta>();
+    engine::ComponentRegistry::Add<WarningMinigame>();
+    engine::ComponentRegistry::Add<ZorblinRoleta>();
 }

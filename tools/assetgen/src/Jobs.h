@@ -27,6 +27,8 @@ void addBackgroundJobs(std::vector<Job>& jobs, Output& out);
 void addVoiceJobs(std::vector<Job>& jobs, Output& out, const Context& ctx);
 void addSoundJobs(std::vector<Job>& jobs, Output& out);
 void addMusicJobs(std::vector<Job>& jobs, Output& out);
+void addRouletteJobs(std::vector<Job>& jobs, Output& out);
+void addRouletteSoundJobs(std::vector<Job>& jobs, Output& out);
 void addVersusJobs(std::vector<Job>& jobs, Output& out);
 
 // One picture of w x h pixels drawn by draw(cairo_t*) and saved as the resource `name`.

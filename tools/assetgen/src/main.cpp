@@ -82,6 +82,8 @@ int main(int argc, char** argv) {
             addDigitJobs(jobs, out);
             addVersusJobs(jobs, out);
             addSoundJobs(jobs, out);
+            addRouletteJobs(jobs, out);
+            addRouletteSoundJobs(jobs, out);
             if (!only.empty()) {
                 std::vector<Job> kept;
                 for (Job& j : jobs)
