@@ -82,10 +82,10 @@ void addRouletteJobs(std::vector<Job>& jobs, Output& out) {
         starPath(cr, 32, 32, 30, 13, 5, 0, 0.3);
         fillStroke(cr, hex(0xfff3a0), hex(0xe8a93a), 3);
     });
-    addPicture(jobs, out, "Sprites/Roulette/Panel", 700, 1000, [](cairo_t* cr) {
-        roundRectPath(cr, 10, 10, 680, 980, 60);
+    addPicture(jobs, out, "Sprites/Roulette/Panel", 700, 900, [](cairo_t* cr) {
+        roundRectPath(cr, 10, 10, 680, 880, 60);
         fillStroke(cr, hex(0x5a3aa0), kInk, 10);
-        roundRectPath(cr, 40, 40, 620, 920, 40);
+        roundRectPath(cr, 40, 40, 620, 820, 40);
         setColor(cr, hex(0x7b57c8));
         cairo_fill(cr);
     });
@@ -93,14 +93,12 @@ void addRouletteJobs(std::vector<Job>& jobs, Output& out) {
         roundRectPath(cr, 8, 8, 284, 284, 48);
         fillStroke(cr, hex(0xfff6e0), hex(0xff8a3d), 12);
     });
-    addPicture(jobs, out, "Sprites/Roulette/Announcement", 600, 360, [](cairo_t* cr) {
-        roundRectPath(cr, 10, 10, 580, 340, 50);
+    addPicture(jobs, out, "Sprites/Roulette/Announcement", 600, 200, [](cairo_t* cr) {
+        roundRectPath(cr, 10, 10, 580, 180, 50);
         fillStroke(cr, hex(0xff8a3d), kInk, 10);
         TextStyle s;
         s.size = 70;
-        drawTextCentredOnCaps(cr, "MINI GAME!", s, 300, 130);
-        s.size = 44;
-        drawTextCentredOnCaps(cr, "get ready", s, 300, 250);
+        drawTextCentredOnCaps(cr, "MINI GAME!", s, 300, 100);
     });
 }
 
