@@ -3,6 +3,8 @@
 // whole roulette to its recorded creature and the panel's reset.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "creature/Zorblin.h"
 #include "eggstage/BigEgg.h"
 #include "platform/ads/LocalAdNetwork.h"
@@ -220,6 +222,52 @@ TEST_F(Roulette, AWholeRouletteFromTheOfferToTheRecordedCreatureAndTheReset) {
         EXPECT_GT(egg->transform().position().y, -5);  // back in view
         store.DeleteKey(keys::QtdRoletaWin);
     }
+}
+
+TEST_F(Roulette, TheDarkSpotRunsFromLed16DownToLed01AndRestartsFromPastSchedulesWithEveryLightLit) {
+    BigEgg* egg = Open(1);
+    egg->EnablePanelRoleta(true);
+    Frames(2);
+    std::vector<LedRoleta*> leds;
+    for (int i = 1; i <= 16; ++i) {
+        leds.push_back(Get<LedRoleta>((i < 10 ? "Led0" : "Led") + std::to_string(i)));
+        ASSERT_NE(leds.back(), nullptr) << i;
+    }
+    auto dark = [&] {
+        std::vector<int> out;
+        for (int i = 0; i < 16; ++i)
+            if (!leds[static_cast<std::size_t>(i)]->Lit()) out.push_back(i + 1);
+        return out;
+    };
+    // Over two runs (1.6 s each) the lights go dark one after another, 16 ... 1, each
+    // handing over to the next (at most a frame's overlap).
+    std::vector<int> order, before;
+    for (int f = 0; f < 200; ++f) {
+        Frames(1);
+        std::vector<int> d = dark();
+        ASSERT_LE(d.size(), 2u) << f;
+        for (int n : d)
+            if (std::find(before.begin(), before.end(), n) == before.end()) order.push_back(n);
+        before = d;
+    }
+    ASSERT_GE(order.size(), 17u);
+    for (std::size_t i = 0; i + 1 < order.size(); ++i)
+        EXPECT_EQ(order[i + 1], order[i] == 1 ? 16 : order[i] - 1) << i;
+
+    // The ring blinks for a while (lit, no spot), then the spot resumes from schedules in the
+    // past: every light ends the frame lit and a new run starts at once.
+    auto* panel = Get<PanelRoleta>("PanelRoleta");
+    panel->piscarLeds = true;
+    Frames(200);
+    EXPECT_TRUE(dark().empty());
+    panel->piscarLeds = false;
+    Frames(1);
+    EXPECT_TRUE(dark().empty());
+    Frames(3);
+    EXPECT_EQ(dark(), std::vector<int>{16});
+    panel->apagarLeds = true;
+    Frames(1);
+    EXPECT_EQ(dark().size(), 16u);
 }
 
 }  // namespace
