@@ -52,6 +52,7 @@
 #include "roulette/MiniGame.h"
 #include "roulette/PanelRoleta.h"
 #include "roulette/Roleta.h"
+#include "roulette/StarRoleta.h"
 #include "roulette/WarningMinigame.h"
 #include "roulette/ZorblinRoleta.h"
 #include "services/AdsController.h"
@@ -116,6 +117,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<MiniGame>();
     engine::ComponentRegistry::Add<PanelRoleta>();
     engine::ComponentRegistry::Add<Roleta>();
+    engine::ComponentRegistry::Add<StarRoleta>();
     engine::ComponentRegistry::Add<WarningMinigame>();
     engine::ComponentRegistry::Add<ZorblinRoleta>();
 }

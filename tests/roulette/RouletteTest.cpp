@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "creature/Zorblin.h"
 #include "eggstage/BigEgg.h"
@@ -17,6 +18,7 @@
 #include "roulette/LedRoleta.h"
 #include "roulette/MiniGame.h"
 #include "roulette/PanelRoleta.h"
+#include "roulette/StarRoleta.h"
 #include "roulette/Roleta.h"
 #include "roulette/WarningMinigame.h"
 #include "state/GameComponents.h"
@@ -268,6 +270,43 @@ TEST_F(Roulette, TheDarkSpotRunsFromLed16DownToLed01AndRestartsFromPastSchedules
     panel->apagarLeds = true;
     Frames(1);
     EXPECT_EQ(dark().size(), 16u);
+}
+
+
+TEST_F(Roulette, ALooseStarDriftsFromThePlayButtonBiggerAndFasterFromThePressOfPlay) {
+    BigEgg* egg = Open(1);
+    egg->EnablePanelRoleta(true);
+    Frames(2);
+    auto* panel = Get<PanelRoleta>("PanelRoleta");
+    GameObject* button = GameObject::Find("ButtonPlayRoleta");
+    ASSERT_TRUE(panel && button);
+    struct Case {
+        int level;
+        float reach;
+        std::vector<float> scales;
+    } cases[] = {{1, 0.02f, {0.0018f, 0.0009f}}, {2, 0.05f, {0.003f, 0.0032f, 0.0018f, 0.0009f}}};
+    for (const Case& c : cases) {
+        panel->levelStars = c.level;
+        for (int i = 0; i < 20; ++i) {
+            GameObject* o = Instantiate(LoadPrefab("Prefabs/StarRoleta"));
+            ASSERT_NE(o, nullptr);
+            auto* star = o->GetComponent<StarRoleta>();
+            EXPECT_EQ(o->transform().parent(), &GameObject::Find("StarsRoleta")->transform());
+            EXPECT_LE(std::fabs(star->x), c.reach);
+            EXPECT_LE(std::fabs(star->y), c.reach);
+            EXPECT_TRUE(std::fabs(star->x) > 0.01f || std::fabs(star->y) > 0.01f);
+            EXPECT_GE(star->fatorAngle, 2.0f);
+            EXPECT_LE(star->fatorAngle, 6.0f);
+            float scale = o->transform().localScale().x;
+            EXPECT_NE(std::find(c.scales.begin(), c.scales.end(), scale), c.scales.end()) << scale;
+            EXPECT_EQ(o->transform().position().x, button->transform().position().x);
+        }
+    }
+    // Every star still there goes when the panel clears them.
+    Frames(1);
+    panel->ClearLostStars();
+    Frames(1);
+    EXPECT_TRUE(GameObject::FindGameObjectsWithTag("StarRoleta").empty());
 }
 
 }  // namespace

@@ -46,6 +46,7 @@ const std::vector<PrefixInfo>& prefixes() {
         {"Sprites/Roulette/", 160, "roulette furniture: 64 px light 0.4 unit, 120 x 160 pointer"},
         {"Sprites/Roulette/Wheel", 1, "560 units at scale 1: in the scene at 0.01 (5.6 units), so its shrink of 0.0001 a frame lasts 100 frames"},
         {"Sprites/Roulette/Button", 1, "320 units at scale 1: at 0.006 in the scene (1.9 units), a 60-frame shrink"},
+        {"Sprites/Roulette/StarLoose", 1, "64 units at scale 1: 0.06 ... 0.2 units at the loose stars' scales"},
         {"Sprites/Roulette/Panel", 100, "7 x 9 units: at its closed height 11 it stays above the view"},
         {"Sprites/Roulette/Announcement", 100, "6 x 2 units"},
         {"Sprites/Ads/", 100, "drawn in screen pixels by the game; 100 keeps them 1:1 with the view"},

@@ -82,6 +82,11 @@ void addRouletteJobs(std::vector<Job>& jobs, Output& out) {
         starPath(cr, 32, 32, 30, 13, 5, 0, 0.3);
         fillStroke(cr, hex(0xfff3a0), hex(0xe8a93a), 3);
     });
+    // The loose stars' own picture: their scene scale is tiny (0.0009 ... 0.0032).
+    addPicture(jobs, out, "Sprites/Roulette/StarLoose", 64, 64, [](cairo_t* cr) {
+        starPath(cr, 32, 32, 30, 13, 5, 0, 0.3);
+        fillStroke(cr, hex(0xffe27a), hex(0xe8a93a), 3);
+    });
     addPicture(jobs, out, "Sprites/Roulette/Panel", 700, 900, [](cairo_t* cr) {
         roundRectPath(cr, 10, 10, 680, 880, 60);
         fillStroke(cr, hex(0x5a3aa0), kInk, 10);
