@@ -30,6 +30,7 @@
 #include "frontend/PanelBlack.h"
 #include "frontend/PanelWhite.h"
 #include "frontend/Splash.h"
+#include "collection/ButtonHome.h"
 #include "collection/Nomes.h"
 #include "eggstage/BigEgg.h"
 #include "eggstage/BGCollector.h"
@@ -77,6 +78,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<BigCoin>();
     engine::ComponentRegistry::Add<ParticleCoins>();
     engine::ComponentRegistry::Add<EggMovements>();
+    engine::ComponentRegistry::Add<ButtonHome>();
     engine::ComponentRegistry::Add<Nomes>();
     engine::ComponentRegistry::Add<ReloadStage>();
     engine::ComponentRegistry::Add<SmallEgg>();
