@@ -98,7 +98,9 @@ public:
     void ShowStarRandom();
     void PositionStars();
     void RefreshLabelClicks(bool show);
-    void PosicionaContadorClicks(int numero);
+    // Lays the big digits out for numero about the screen centre (unless !place) and shows the
+    // places the stage number reaches.
+    void PosicionaContadorClicks(int numero, bool place = true);
     void AtualizaContadorClicks(int numContador);
     void DisableCollider(bool disable);
     void CreateSmallZorblin(int numberEgg, int numZor, int numberZor = 0);

@@ -148,20 +148,9 @@ void BigEgg::ShowPanelStage(bool show, bool backing) {
             numeroFase = numeroFaseReal;
             SetNumeroFaseReal(0);
         }
-        if (numeroFase < 10000) {
-            float xs[4] = {c, c, c, c};
-            if (numeroFase < 10) xs[0] = c;
-            else if (numeroFase < 100) xs[0] = c + 0.25f, xs[1] = c - 0.25f;
-            else if (numeroFase < 1000) xs[0] = c + 0.5f, xs[1] = c, xs[2] = c - 0.5f;
-            else xs[0] = c + 0.75f, xs[1] = c + 0.25f, xs[2] = c - 0.25f, xs[3] = c - 0.75f;
-            for (int i = 0; i < 4; ++i)
-                if (stageNumbers[i]) SetX(stageNumbers[i]->gameObject(), xs[i]);
-        } else {
-            numeroFase = 9999;
-        }
-        int limits[4] = {0, 10, 100, 1000};
-        for (int i = 0; i < 4; ++i)
-            if (stageNumbers[i] && numeroFase >= limits[i]) SetLayer(stageNumbers[i]->gameObject(), "LabelsStage");
+        // From 10000 on the stage shows as 9999 and the digits keep their places.
+        if (numeroFase < 10000) PosicionaContadorClicks(numeroFase);
+        else numeroFase = 9999, PosicionaContadorClicks(numeroFase, false);
         SetX(circleClickEgg, -500);
     } else {
         OcultaStageNumbers();

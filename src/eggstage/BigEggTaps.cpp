@@ -422,7 +422,7 @@ void BigEgg::RefreshLabelClicks(bool show) {
     if (numberClicksEgg2Class && r > 9) numberClicksEgg2Class->numeroEscolhido = t[t.size() - 2] - '0';
 }
 
-void BigEgg::PosicionaContadorClicks(int numero) {
+void BigEgg::PosicionaContadorClicks(int numero, bool place) {
     float c = ScreenCentreX();
     float xs[4] = {c, c, c, c};
     if (numero < 10) xs[0] = c;
@@ -430,7 +430,7 @@ void BigEgg::PosicionaContadorClicks(int numero) {
     else if (numero < 1000) xs[0] = c + 0.5f, xs[1] = c, xs[2] = c - 0.5f;
     else xs[0] = c + 0.75f, xs[1] = c + 0.25f, xs[2] = c - 0.25f, xs[3] = c - 0.75f;
     int shown = numero < 10 ? 1 : numero < 100 ? 2 : numero < 1000 ? 3 : 4;
-    for (int i = 0; i < shown; ++i) {
+    for (int i = 0; place && i < shown; ++i) {
         if (!stageNumbers[i]) continue;
         GameObject* d = stageNumbers[i]->gameObject();
         Vector3 p = d->transform().position();

@@ -31,7 +31,7 @@ void ButtonPlayRoleta::Awake() {
     somButton = gameObject()->GetComponents<AudioSource>();
     spRenderer = GetComponent<SpriteRenderer>();
     sizeX = transform().localScale().x;
-    SetEnabled(false);
+    SetButtonEnabled(false);
 }
 
 void ButtonPlayRoleta::Start() {
@@ -40,7 +40,7 @@ void ButtonPlayRoleta::Start() {
 
 bool ButtonPlayRoleta::Enabled() const { return spRenderer && spRenderer->color.a == 1.0f; }
 
-void ButtonPlayRoleta::SetEnabled(bool enabled) {
+void ButtonPlayRoleta::SetButtonEnabled(bool enabled) {
     if (spRenderer) spRenderer->color = Color{1, 1, 1, enabled ? 1.0f : kDimmed};
 }
 
@@ -56,7 +56,7 @@ void ButtonPlayRoleta::OnMouseDown() {
         Play(somButton, 1);
         p->girarRoleta = true;
         p->acelerar = true;
-        SetEnabled(false);
+        SetButtonEnabled(false);
         p->horaIniSom = now;
         Play(som, 0);
         p->horaIniStars = now;
@@ -69,7 +69,7 @@ void ButtonPlayRoleta::OnMouseDown() {
     if (p->parandoRoleta || horaClickStop != 0) return;
     horaClickStop = now;
     tempoIniStop = Random::Range(2.0f, 5.5f);
-    SetEnabled(false);
+    SetButtonEnabled(false);
 }
 
 void ButtonPlayRoleta::Update() {
@@ -91,7 +91,7 @@ void ButtonPlayRoleta::Update() {
     if (horaIniStop > 0 && now - horaIniStop > tempoAtivarStop) {
         horaIniStop = 0;
         if (spRenderer) spRenderer->sprite = buttonStop;
-        SetEnabled(true);
+        SetButtonEnabled(true);
         p->tempoStars = p->tempoStar3;
         Play(somButton, 0);
     }

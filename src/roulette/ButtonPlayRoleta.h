@@ -26,7 +26,7 @@ public:
 
     void SetDefaultImageButton();
     bool Enabled() const;
-    void SetEnabled(bool enabled);
+    void SetButtonEnabled(bool enabled);
 
     // Scene data.
     const engine::Sprite* buttonStop = nullptr;

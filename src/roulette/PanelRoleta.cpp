@@ -102,7 +102,7 @@ void PanelRoleta::SlideIn(float now) {
     }
     if (horaReady > 0 && now - horaReady > 1) {
         if (auto* button = buttonPlayRoleta ? buttonPlayRoleta->GetComponent<ButtonPlayRoleta>() : nullptr)
-            button->SetEnabled(true);
+            button->SetButtonEnabled(true);
         horaReady = 0;
         if (som && som->clip) som->Play();
     }

@@ -47,6 +47,17 @@ struct StageFixture : ::testing::Test {
     void Steps(int n) {
         for (int i = 0; i < n; ++i) w.engine->RunFixedStep();
     }
+    // A jump from its hit: the speed it is launched at, then steps until it has landed.
+    float JumpLaunch() {
+        auto* body = egg->GetComponent<Rigidbody2D>();
+        float launch = 0;
+        for (int i = 0; i < 300 && launch == 0; ++i) {
+            Steps(1);
+            if (body->velocity.y > 0) launch = body->velocity.y;
+        }
+        for (int i = 0; i < 600 && egg->jumping; ++i) Steps(1);
+        return launch;
+    }
     TestWorld w;
     BigEgg* egg = nullptr;
 };
@@ -116,14 +127,7 @@ TEST_F(StageFixture, TheCompletingJumpLaunchesAt15AndLandsAtZeroWithoutABanner) 
     egg->qtdeClicksOpen = 10;
     egg->qtdeClicks = 9;
     Hit();
-    auto* body = egg->GetComponent<Rigidbody2D>();
-    float launch = 0;
-    for (int i = 0; i < 300 && launch == 0; ++i) {
-        Steps(1);
-        if (body->velocity.y > 0) launch = body->velocity.y;
-    }
-    EXPECT_EQ(launch, 15);
-    for (int i = 0; i < 600 && egg->jumping; ++i) Steps(1);
+    EXPECT_EQ(JumpLaunch(), 15);
     EXPECT_FALSE(egg->jumping);
     EXPECT_EQ(egg->transform().position().y, EggMovements::GetPosYInitial());  // landed at rest
     EXPECT_EQ(egg->qtdeClicks, 10);
@@ -139,14 +143,7 @@ TEST_F(StageFixture, AnOrdinaryJumpLaunchesAt8AndLandsAboveAShownBanner) {
     egg->qtdeClicksOpen = 10;
     egg->qtdeClicks = 3;
     Hit();
-    auto* body = egg->GetComponent<Rigidbody2D>();
-    float launch = 0;
-    for (int i = 0; i < 300 && launch == 0; ++i) {
-        Steps(1);
-        if (body->velocity.y > 0) launch = body->velocity.y;
-    }
-    EXPECT_EQ(launch, 8);
-    for (int i = 0; i < 600 && egg->jumping; ++i) Steps(1);
+    EXPECT_EQ(JumpLaunch(), 8);
     EXPECT_FLOAT_EQ(egg->transform().position().y, 0.14f);
     EXPECT_EQ(egg->qtdeClicks, 4);
     EXPECT_EQ(egg->horaOpenEgg, 0);
