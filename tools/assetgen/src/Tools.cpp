@@ -102,27 +102,39 @@ void drawHand(cairo_t* cr) {
     cairo_fill_preserve(cr);
     setColor(cr, kInk);
     cairo_stroke(cr);
-    // The hand: a friendly glove with a pointing finger.
+    // The hand: a friendly glove pointing with its index finger, which stands at the side of
+    // the hand with the other fingers curled and the thumb across them, so it reads as a
+    // pointing finger and nothing else.
     Rgb glove = hex(0xfff4e8);
-    cairo_move_to(cr, W * 0.2, H * 0.39);
-    cairo_curve_to(cr, W * 0.08, H * 0.3, W * 0.1, H * 0.22, W * 0.22, H * 0.2);
-    cairo_line_to(cr, W * 0.38, H * 0.2);
-    cairo_line_to(cr, W * 0.38, H * 0.05);
-    cairo_curve_to(cr, W * 0.38, H * 0.01, W * 0.62, H * 0.01, W * 0.62, H * 0.05);
-    cairo_line_to(cr, W * 0.62, H * 0.2);
-    cairo_curve_to(cr, W * 0.9, H * 0.2, W * 0.95, H * 0.3, W * 0.8, H * 0.39);
-    cairo_close_path(cr);
-    shadeFill(cr, glove, W * 0.5, H * 0.25, W * 0.4, H * 0.2, 0.4, 0.12);
-    setColor(cr, kInk);
-    cairo_set_line_width(cr, 6);
-    cairo_stroke(cr);
-    for (int k = 0; k < 2; ++k) {
-        cairo_move_to(cr, W * (0.3 + 0.2 * k), H * 0.24);
-        cairo_line_to(cr, W * (0.3 + 0.2 * k), H * 0.3);
+    auto part = [&](double cx, double cy, double rx, double ry) {
+        shadeFill(cr, glove, cx, cy, rx, ry, 0.4, 0.12);
+        setColor(cr, kInk);
+        cairo_set_line_width(cr, 6);
+        cairo_stroke(cr);
+    };
+    // The three curled fingers, as knuckles along the top of the fist.
+    for (int k = 0; k < 3; ++k) {
+        double cx = W * (0.47 + 0.14 * k), cy = H * 0.215;
+        cairo_new_path(cr);
+        ellipsePath(cr, cx, cy, W * 0.1, H * 0.03);
+        part(cx, cy, W * 0.1, H * 0.03);
     }
-    setColor(cr, kInk, 0.6);
-    cairo_set_line_width(cr, 4);
-    cairo_stroke(cr);
+    // The fist.
+    cairo_new_path(cr);
+    roundRectPath(cr, W * 0.15, H * 0.215, W * 0.72, H * 0.18, 26);
+    part(W * 0.5, H * 0.3, W * 0.36, H * 0.09);
+    // The index finger, up from the fist's left edge.
+    cairo_new_path(cr);
+    roundRectPath(cr, W * 0.15, H * 0.035, W * 0.23, H * 0.23, 18);
+    part(W * 0.265, H * 0.15, W * 0.12, H * 0.11);
+    // The thumb, folded across the front of the fist.
+    cairo_new_path(cr);
+    cairo_move_to(cr, W * 0.86, H * 0.27);
+    cairo_curve_to(cr, W * 0.84, H * 0.33, W * 0.6, H * 0.335, W * 0.4, H * 0.325);
+    cairo_curve_to(cr, W * 0.3, H * 0.32, W * 0.3, H * 0.285, W * 0.4, H * 0.28);
+    cairo_curve_to(cr, W * 0.56, H * 0.275, W * 0.72, H * 0.27, W * 0.86, H * 0.27);
+    cairo_close_path(cr);
+    part(W * 0.6, H * 0.3, W * 0.26, H * 0.03);
 }
 
 void drawFist(cairo_t* cr, const Material& m, bool isWood) {
