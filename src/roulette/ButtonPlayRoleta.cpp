@@ -11,12 +11,6 @@ using namespace engine;
 
 namespace {
 constexpr float kDimmed = 70.0f / 255.0f;
-void Play(const std::vector<AudioSource*>& s, std::size_t i) {
-    if (i < s.size() && s[i]->clip) s[i]->Play();
-}
-void Stop(const std::vector<AudioSource*>& s, std::size_t i) {
-    if (i < s.size()) s[i]->Stop();
-}
 }  // namespace
 
 void ButtonPlayRoleta::Bind(Fields& f) {
@@ -53,19 +47,19 @@ void ButtonPlayRoleta::OnMouseDown() {
     if (!p || !Enabled()) return;
     float now = Time::time();
     if (!p->girarRoleta) {
-        Play(somButton, 1);
+        PlayAt(somButton, 1);
         p->girarRoleta = true;
         p->acelerar = true;
         SetButtonEnabled(false);
         p->horaIniSom = now;
-        Play(som, 0);
+        PlayAt(som, 0);
         p->horaIniStars = now;
         p->tempoStars = p->tempoStar2;
         p->levelStars = 2;
         p->StartStars(true, true);
         return;
     }
-    Play(somButton, 1);
+    PlayAt(somButton, 1);
     if (p->parandoRoleta || horaClickStop != 0) return;
     horaClickStop = now;
     tempoIniStop = Random::Range(2.0f, 5.5f);
@@ -83,8 +77,8 @@ void ButtonPlayRoleta::Update() {
         if (now - p->horaIniSom > length - 0.06f) {
             p->acelerar = false;
             p->horaIniSom = 0;
-            Play(som, 1);
-            Stop(som, 0);
+            PlayAt(som, 1);
+            StopAt(som, 0);
             horaIniStop = now;
         }
     }
@@ -93,13 +87,13 @@ void ButtonPlayRoleta::Update() {
         if (spRenderer) spRenderer->sprite = buttonStop;
         SetButtonEnabled(true);
         p->tempoStars = p->tempoStar3;
-        Play(somButton, 0);
+        PlayAt(somButton, 0);
     }
     if (horaClickStop > 0 && now - horaClickStop >= tempoIniStop) {
         horaClickStop = 0;
         p->parandoRoleta = true;
-        Play(som, 2);
-        Stop(som, 1);
+        PlayAt(som, 2);
+        StopAt(som, 1);
     }
     if (makeZoomMenos) Shrink();
 }

@@ -22,9 +22,6 @@ namespace {
 void SetLayer(GameObject* o, const char* layer) {
     if (auto* r = o ? o->GetComponent<SpriteRenderer>() : nullptr) r->sortingLayerName = layer;
 }
-void Play(const std::vector<AudioSource*>& s, std::size_t i) {
-    if (i < s.size() && s[i]->clip) s[i]->Play();
-}
 }  // namespace
 
 void Roleta::Bind(Fields& f) {
@@ -125,7 +122,7 @@ int Roleta::GetNumZorblin(const std::string& nameZorblinObject) const {
 }
 
 void Roleta::WinZorblin() {
-    Play(sons, 1);
+    PlayAt(sons, 1);
     float theta = transform().eulerAngles().z;
     wonSlot = SlotAt(theta);
     numZorblin = GetNumZorblin("ZorblinGrupoRoleta" + std::to_string(wonSlot));

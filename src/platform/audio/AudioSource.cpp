@@ -95,4 +95,12 @@ void AudioSource::OnDetach() {
     r.erase(std::remove(r.begin(), r.end(), this), r.end());
 }
 
+void PlayAt(const std::vector<AudioSource*>& sources, std::size_t i) {
+    if (i < sources.size() && sources[i]->clip) sources[i]->Play();
+}
+
+void StopAt(const std::vector<AudioSource*>& sources, std::size_t i) {
+    if (i < sources.size()) sources[i]->Stop();
+}
+
 }  // namespace engine

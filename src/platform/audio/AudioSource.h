@@ -2,7 +2,9 @@
 // Plays a clip. Playback state follows the engine clock, so isPlaying and time read the same
 // headless as with a window (and stand still while the game is paused); the SDL back end
 // only renders the sound of the sources that are playing.
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Component.h"
 
@@ -49,5 +51,9 @@ private:
     float pendingStart_ = 0;
     std::uint64_t serial_ = 0;
 };
+
+// Entry i of an object's list of sources: played when it exists and has a clip, or stopped.
+void PlayAt(const std::vector<AudioSource*>& sources, std::size_t i);
+void StopAt(const std::vector<AudioSource*>& sources, std::size_t i);
 
 }  // namespace engine

@@ -298,21 +298,28 @@ void drawButton(cairo_t* cr, const Button& b) {
 
 // ---- panels ----
 
-void drawStagePanel(cairo_t* cr, int w, int h) {
-    const double m = 16;
-    roundRectPath(cr, m, m + 10, w - 2 * m, h - 2 * m, 60);
+// A rounded card with a soft drop shadow, a top-to-bottom gradient and a coloured rim: the
+// body every panel shares.
+void drawCard(cairo_t* cr, int w, int h, double m, double radius, double shadow, Rgb top, Rgb bottom, Rgb rim,
+              double rimWidth) {
+    roundRectPath(cr, m, m + shadow, w - 2 * m, h - 2 * m, radius);
     setColor(cr, kInk, 0.3);
     cairo_fill(cr);
-    roundRectPath(cr, m, m, w - 2 * m, h - 2 * m, 60);
+    roundRectPath(cr, m, m, w - 2 * m, h - 2 * m, radius);
     cairo_pattern_t* p = cairo_pattern_create_linear(0, m, 0, h - m);
-    cairo_pattern_add_color_stop_rgb(p, 0, 1.0, 0.97, 0.9);
-    cairo_pattern_add_color_stop_rgb(p, 1, 1.0, 0.84, 0.72);
+    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
     cairo_set_source(cr, p);
     cairo_fill_preserve(cr);
     cairo_pattern_destroy(p);
-    setColor(cr, hex(0x8a4a2a));
-    cairo_set_line_width(cr, 10);
+    setColor(cr, rim);
+    cairo_set_line_width(cr, rimWidth);
     cairo_stroke(cr);
+}
+
+void drawStagePanel(cairo_t* cr, int w, int h) {
+    const double m = 16;
+    drawCard(cr, w, h, m, 60, 10, Rgb{1.0, 0.97, 0.9}, Rgb{1.0, 0.84, 0.72}, hex(0x8a4a2a), 10);
     roundRectPath(cr, m + 22, m + 22, w - 2 * m - 44, h - 2 * m - 44, 42);
     setColor(cr, hex(0xffffff), 0.8);
     cairo_set_line_width(cr, 5);
@@ -333,19 +340,7 @@ void drawStagePanel(cairo_t* cr, int w, int h) {
 
 void drawToolsPanel(cairo_t* cr, int w, int h) {
     const double m = 14;
-    roundRectPath(cr, m, m + 8, w - 2 * m, h - 2 * m, 48);
-    setColor(cr, kInk, 0.3);
-    cairo_fill(cr);
-    roundRectPath(cr, m, m, w - 2 * m, h - 2 * m, 48);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, m, 0, h - m);
-    cairo_pattern_add_color_stop_rgb(p, 0, 0.86, 0.95, 1.0);
-    cairo_pattern_add_color_stop_rgb(p, 1, 0.62, 0.8, 0.98);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    setColor(cr, hex(0x28507e));
-    cairo_set_line_width(cr, 9);
-    cairo_stroke(cr);
+    drawCard(cr, w, h, m, 48, 8, Rgb{0.86, 0.95, 1.0}, Rgb{0.62, 0.8, 0.98}, hex(0x28507e), 9);
     // Slots for the tools: a 3 x 5 grid of soft wells.
     for (int r = 0; r < 5; ++r)
         for (int c = 0; c < 3; ++c) {
