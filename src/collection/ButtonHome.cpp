@@ -1,5 +1,7 @@
 #include "collection/ButtonHome.h"
 
+#include "collection/SceneExit.h"
+
 #include "eggstage/BigEgg.h"
 #include "frontend/FadeSteps.h"
 #include "platform/audio/AudioSource.h"
@@ -32,6 +34,7 @@ void ButtonHome::Update() {
     auto* r = panelBlack->GetComponent<SpriteRenderer>();
     if (!r || !Fade::ClosingStep(*r)) return;
     showPanelBlack = false;
-    // The collection book's own way home comes with the book.
-    if (bigEgg) bigEgg->ExitHome();
+    GameObject* book = GameObject::Find("Almanix");
+    if (SceneExit* exit = book ? book->GetComponent<SceneExit>() : nullptr) exit->ExitHome();
+    else if (bigEgg) bigEgg->ExitHome();
 }

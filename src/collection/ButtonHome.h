@@ -1,5 +1,5 @@
 #pragma once
-// The home button of the egg stage (and of the collection book): greys itself, fades the
+// The home button of the egg stage and of the collection book: greys itself, fades the
 // screen to black and leaves for the menu.
 #include "platform/core/Component.h"
 

@@ -30,7 +30,9 @@
 #include "frontend/PanelBlack.h"
 #include "frontend/PanelWhite.h"
 #include "frontend/Splash.h"
+#include "collection/ButtonBack.h"
 #include "collection/ButtonHome.h"
+#include "collection/Led.h"
 #include "collection/Nomes.h"
 #include "eggstage/BigEgg.h"
 #include "eggstage/BGCollector.h"
@@ -78,7 +80,9 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<BigCoin>();
     engine::ComponentRegistry::Add<ParticleCoins>();
     engine::ComponentRegistry::Add<EggMovements>();
+    engine::ComponentRegistry::Add<ButtonBack>();
     engine::ComponentRegistry::Add<ButtonHome>();
+    engine::ComponentRegistry::Add<Led>();
     engine::ComponentRegistry::Add<Nomes>();
     engine::ComponentRegistry::Add<ReloadStage>();
     engine::ComponentRegistry::Add<SmallEgg>();
