@@ -4,6 +4,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Engine.h"
@@ -66,7 +67,7 @@ void Resources::ReadSpriteMeta() {
         std::ifstream in(p);
         if (!in) continue;
         try {
-            json j = json::parse(in);
+            json j = ParseDataJson(in);
             for (auto& [prefix, v] : j.at("prefixes").items()) {
                 SpriteMeta m;
                 m.ppu = v.value("ppu", 100.0f);
@@ -94,7 +95,7 @@ json Resources::LoadSettings(const std::string& name) const {
     if (file.empty()) return nullptr;
     std::ifstream in(file);
     try {
-        return json::parse(in);
+        return ParseDataJson(in);
     } catch (const std::exception& e) {
         Log::Error(Str(file, ": ", e.what()));
         return nullptr;
@@ -153,6 +154,30 @@ const AudioClip* Resources::LoadClip(const std::string& path) {
     return out;
 }
 
+nlohmann::json ParseDataJson(std::istream& in) {
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One pass over the brackets outside strings, before anything recursive sees the text.
+    int depth = 0;
+    bool inString = false, escaped = false;
+    std::size_t line = 1;
+    for (char c : text) {
+        if (c == '\n') ++line;
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth)
+                throw std::runtime_error(Str("line ", line, ": nested deeper than ", kMaxJsonDepth, " levels"));
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return json::parse(text);
+}
+
 const Prefab* Resources::LoadPrefab(const std::string& path) {
     auto it = prefabs_.find(path);
     if (it != prefabs_.end()) return it->second.get();
@@ -169,7 +194,7 @@ const Prefab* Resources::LoadPrefab(const std::string& path) {
             prefab = std::make_unique<Prefab>();
             prefab->path = path;
             prefab->file = file;
-            prefab->root = json::parse(in);
+            prefab->root = ParseDataJson(in);
             if (!prefab->root.is_object()) throw std::runtime_error("the prefab must be one JSON object");
         } catch (const std::exception& e) {
             Log::Error(Str(file, ": ", e.what()));
