@@ -1,5 +1,7 @@
 #include "platform/data/Resources.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -120,6 +122,10 @@ const Sprite* Resources::LoadSprite(const std::string& path) {
         Log::Warning(Str("sprite \"", path, "\" not found"));
     } else if (!ReadPngSize(file, w, h)) {
         Log::Warning(Str("sprite \"", path, "\": ", file, " is not a PNG"));
+    } else if (w <= 0 || h <= 0 || w > kMaxSpriteSide || h > kMaxSpriteSide) {
+        // Decoding it would take gigabytes for a picture no screen shows: drawn as nothing.
+        Log::Warning(Str("sprite \"", path, "\": ", file, " claims ", w, " x ", h, " pixels, more than ",
+                         kMaxSpriteSide, " on a side; not drawn"));
     } else {
         sprite = std::make_unique<Sprite>();
         sprite->path = path;
@@ -221,7 +227,10 @@ bool ReadPngSize(const std::string& file, int& width, int& height) {
     if (!in.read(reinterpret_cast<char*>(head), 24)) return false;
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (std::memcmp(head, sig, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
-    auto be = [](const unsigned char* p) { return (p[0] << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; };
+    auto be = [](const unsigned char* p) {
+        std::uint32_t v = std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+        return static_cast<int>(std::min<std::uint32_t>(v, 0x7fffffff));
+    };
     width = be(head + 16);
     height = be(head + 20);
     return width > 0 && height > 0;
