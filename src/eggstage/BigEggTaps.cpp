@@ -92,8 +92,13 @@ void BigEgg::CheckEggClick() {
             movendoEsquerda = true;
             qtdeMovs = 0;
             angle += faseGolden ? 2 * velocidade : velocidade;
+            qtdeClicksAntes = qtdeClicks;
             qtdeClicks += power;
             if (!faseGolden && qtdeClicks > qtdeClicksOpen) qtdeClicks = qtdeClicksOpen;
+            // The golden egg opens on its exact total: a strong tool's last hit lands on it
+            // instead of passing it, so every tool can finish the egg.
+            const int goldenTotal = static_cast<int>(qtdeClicksGoldenTotal);
+            if (faseGolden && qtdeClicksAntes < goldenTotal && qtdeClicks > goldenTotal) qtdeClicks = goldenTotal;
         }
         if (ZorblinEhRaro() && qtdeClicks <= qtdeClicksOpen - 1 && !faseGolden) {
             ShowStar(true);
