@@ -66,6 +66,8 @@ bool BigEgg::ZorblinEhRaro() const { return zorblinGrupoClass && zorblinGrupoCla
 
 void BigEgg::OnMouseDown() {
     if (PanelVisible() || startMinigame || startRoleta || warningOnScreen || playingCoin) return;
+    // The egg is swelling open: a strike now would belong to the next egg.
+    if (horaOpenEgg > 0 || abrir) return;
     if (numMovimento == -1) numMovimento = Random::Value() <= 0.5f || faseGolden || testando ? 1 : 2;
     bool toolShown = itemBreaker && itemBreaker->activeSelf();
     if (!moveEgg && !jumping && toolShown && itemBreakerClass && !itemBreakerClass->shootingArrow) {
@@ -239,7 +241,13 @@ void BigEgg::OpenEgg() {
         }
     }
     if (!abrir) return;
-    if (itemBreakerClass) itemBreakerClass->ClearArrows();
+    if (itemBreakerClass) {
+        itemBreakerClass->ClearArrows();
+        // A strike under way is this egg's: it ends here, and no hit of it counts on the next.
+        if (itemBreakerClass->Move()) itemBreakerClass->SetWeapon(itemBreakerClass->weaponName);
+        itemBreakerClass->Move(false);
+    }
+    clickMouseButton = false;
     PlaySound(1);
     if (spRenderer) spRenderer->sortingLayerName = "Default";
     horaEfeito = now;
