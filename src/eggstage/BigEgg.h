@@ -86,6 +86,8 @@ public:
     void ChooseEggOpen(const std::string& type = "", engine::GameObject* egg = nullptr,
                        engine::GameObject* eggNot = nullptr);
     void SetImageEgg();
+    // The chosen small egg's rarity picture on the big egg (other rarities keep the current one).
+    void ShowChosenEggImage();
     void ChangeEggImage();
     void OpenEgg();
     void TurnZorblinBlack(bool turnBlack, engine::GameObject* zorblinObject = nullptr);

@@ -177,6 +177,14 @@ void BigEgg::ChooseEggOpen(const std::string& type, GameObject* egg, GameObject*
     smallEgg = egg;
     if (zorblinGrupoClass) zorblinGrupoClass->ChooseZorblin(chosen->numZorblin, true);
     chosen->shakeSelected = true;
+    ShowChosenEggImage();
+    RefreshLabelClicks(true);
+    qtdeCoinsEgg = chosen->qtdeCoins;
+}
+
+void BigEgg::ShowChosenEggImage() {
+    auto* chosen = smallEgg ? smallEgg->GetComponent<SmallEgg>() : nullptr;
+    if (!chosen || !spRenderer) return;
     const Sprite* image = nullptr;
     switch (chosen->typeEgg) {
         case Eggs::common: image = commonEgg; break;
@@ -185,9 +193,7 @@ void BigEgg::ChooseEggOpen(const std::string& type, GameObject* egg, GameObject*
         case Eggs::mrare: image = mrareEgg; break;
         default: break;
     }
-    if (image && spRenderer) spRenderer->sprite = image;
-    RefreshLabelClicks(true);
-    qtdeCoinsEgg = chosen->qtdeCoins;
+    if (image) spRenderer->sprite = image;
 }
 
 void BigEgg::SetImageEgg() {
