@@ -127,6 +127,7 @@ void BigEgg::FindObjects() {
     buttonTrophies = Named("ButtonTrophies");
     buttonVote = Named("ButtonVote");
     buttonHome = Named("ButtonHome");
+    ShowHomeButton(true);
     gameLevels = Named("GameLevels");
     gameCoins = Named("GameCoins");
     panelBlack = Named("PanelBlack");

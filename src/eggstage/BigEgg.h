@@ -65,6 +65,8 @@ public:
     void MakeZoomButtonAlmanix();
     void MakeFadeOut();
     void ExitHome();
+    // The home button in the play HUD: shown only without coins.
+    void ShowHomeButton(bool on);
     void UpdateTimePlaying();
     void ReposicionaTudo();
     void OcultaStageNumbers();
