@@ -72,6 +72,7 @@ void BigEgg::Bind(Fields& f) {
     f.Field("imageMedium", imageMedium);
     f.Field("imageRare", imageRare);
     f.Field("imageMrare", imageMrare);
+    f.Field("imageBaby", imageBaby);
     f.Field("testando", testando);
     f.Field("versionWithCoins", versionWithCoins);
     f.Field("tempoBlack", tempoBlack);

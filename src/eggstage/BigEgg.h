@@ -136,6 +136,7 @@ public:
     const engine::Sprite* imageMedium = nullptr;
     const engine::Sprite* imageRare = nullptr;
     const engine::Sprite* imageMrare = nullptr;
+    const engine::Sprite* imageBaby = nullptr;
     bool testando = false;
     bool versionWithCoins = false;
 
