@@ -4,6 +4,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/headless/PlaytestScript.h"
+#include "creature/Zorblin.h"
 #include "puzzle/Puzzle.h"
 
 using namespace engine;
@@ -22,8 +23,18 @@ std::string Describe(const Puzzle& p) {
     std::ostringstream s;
     s << "puzzle " << (p.imageComplete ? "whole" : "scrambled") << " running=" << (p.startPuzzle ? "yes" : "no")
       << " tries=" << p.numberPuzzle << " ticks=" << p.contShuffles << "/" << p.qtdShuffles
-      << " interval=" << p.tempoShuffle << " level=" << p.numeroFase << " video=" << p.numVideo;
+      << " interval=" << p.tempoShuffle << " level=" << p.numeroFase << " video=" << p.numVideo
+      << " creature=" << (p.zorblinGrupoClass ? p.zorblinGrupoClass->numZorblin : 0)
+      << " restart=" << (p.canRestart ? "armed" : "off");
     return s.str();
+}
+
+// expect-puzzle takes whole, scrambled or parts of the print-puzzle line (tries=3 level=4).
+std::string CheckParts(const Args& a) {
+    for (const std::string& part : a)
+        if (part != "whole" && part != "scrambled" && part.find('=') == std::string::npos)
+            return "expected whole, scrambled or NAME=VALUE, not " + part;
+    return "";
 }
 
 std::string CheckState(const Args& a) {
@@ -43,11 +54,17 @@ void AddPuzzleScriptCommands(PlaytestScript& script) {
         script.out() << (p ? Describe(*p) : "puzzle absent") << "\n";
         return {};
     });
-    script.AddCommand("expect-puzzle", 1, 1, CheckState, [&script](const Args& a) -> Result {
+    script.AddCommand("expect-puzzle", 1, 8, CheckParts, [&script](const Args& a) -> Result {
         Puzzle* p = LivePuzzle(script);
         if (!p) return {Status::Failed, "no puzzle in the scene"};
-        if (p->imageComplete == (a[0] == "whole")) return {};
-        return {Status::Failed, "expected " + a[0] + ", found " + Describe(*p)};
+        std::string line = Describe(*p) + " ";
+        for (const std::string& part : a) {
+            bool holds = part == "whole"       ? p->imageComplete
+                         : part == "scrambled" ? !p->imageComplete
+                                               : line.find(" " + part + " ") != std::string::npos;
+            if (!holds) return {Status::Failed, "expected " + part + ", found " + Describe(*p)};
+        }
+        return {};
     });
     script.AddCommand("wait-puzzle", 1, 2, CheckState, [&script](const Args& a) -> Result {
         bool whole = a[0] == "whole";
