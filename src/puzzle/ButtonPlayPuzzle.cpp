@@ -1,5 +1,7 @@
 #include "puzzle/ButtonPlayPuzzle.h"
 
+#include <cstdlib>
+
 #include "collection/Led.h"
 #include "collection/Nomes.h"
 #include "creature/Zorblin.h"
