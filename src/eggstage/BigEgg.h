@@ -38,6 +38,7 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void OnMouseDown() override;
+    void OnSceneLoadFailed() override;
     void Bind(engine::Fields& f) override;
 
     // Layout and stage kind.
