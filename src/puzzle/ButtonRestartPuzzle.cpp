@@ -9,15 +9,13 @@ using namespace engine;
 
 void ButtonRestartPuzzle::Start() {
     if (GameObject* box = GameObject::Find("BoxPuzzle")) puzzleClass = box->GetComponent<Puzzle>();
-    // Only the puzzle edition plays game after game; the egg edition's puzzle closes by itself.
-    if (!Puzzle::PuzzleEdition())
-        if (auto* r = GetComponent<SpriteRenderer>()) r->sortingLayerName = "Default";
 }
 
 void ButtonRestartPuzzle::FixedUpdate() {
-    // The button shows whether it takes a tap: full while armed, dimmed otherwise.
+    // Shown only while it takes a tap: the play button, dimmed, would otherwise let it show
+    // through. The egg edition's puzzle closes by itself and never arms it.
     if (auto* r = GetComponent<SpriteRenderer>())
-        r->color.a = puzzleClass && puzzleClass->canRestart ? 1.0f : 70.0f / 255.0f;
+        r->sortingLayerName = puzzleClass && puzzleClass->canRestart ? "RoletaFull" : "Default";
 }
 
 void ButtonRestartPuzzle::OnMouseDown() {

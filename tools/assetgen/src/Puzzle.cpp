@@ -183,11 +183,11 @@ void roundArrow(cairo_t* cr, double cx, double cy, double r) {
 }
 
 void restart(cairo_t* cr) {
-    // 320 x 280: the pill (the play pill's size at the scene's 0.85) 60 px below the centre,
+    // 320 x 280: the pill (the play pill's size at the scene's 0.75) 60 px below the centre,
     // where the collider takes the taps.
     cairo_save(cr);
     cairo_translate(cr, 160, 200);
-    cairo_scale(cr, 0.85, 0.85);
+    cairo_scale(cr, 0.75, 0.75);
     glossyPill(cr, -150, -70, 300, 140, hex(0x4fa8ff));
     roundArrow(cr, -72, -2, 30);
     TextStyle s;
