@@ -269,9 +269,11 @@ void BigEgg::FixedUpdate() {
     }
 
     if (faseGolden) {
-        float x = static_cast<float>(qtdeClicks);
-        bool atThreshold = x == qtdeClicksGoldenEtapa1 || x == qtdeClicksGoldenEtapa2 || x == qtdeClicksGoldenEtapa3 ||
-                           x == qtdeClicksGoldenEtapa4 || x == qtdeClicksGoldenEtapa5 || x == qtdeClicksGoldenTotal;
+        // A hit of power 2 or 3 may step over a threshold: crossing it counts as reaching it.
+        bool atThreshold = false;
+        for (float t : {qtdeClicksGoldenEtapa1, qtdeClicksGoldenEtapa2, qtdeClicksGoldenEtapa3, qtdeClicksGoldenEtapa4,
+                        qtdeClicksGoldenEtapa5, qtdeClicksGoldenTotal})
+            atThreshold = atThreshold || CrossedGolden(t);
         if (atThreshold) MovimentaGoldenEgg2();
         else MovimentaGoldenEgg1();
     } else {
@@ -375,6 +377,8 @@ void BigEgg::DefineLayoutFaseGolden() {
             RefreshLabelClicks(true);
         } else if (spRenderer) {
             spRenderer->sprite = imageEgg;
+            // A stage played in place has its first egg chosen already: its picture stays.
+            if (!faseGolden) ShowChosenEggImage();
         }
         Vector3 s = transform().localScale();
         transform().SetLocalScale({sizeXoriginal, sizeYoriginal, s.z});
@@ -390,7 +394,10 @@ void BigEgg::DefineLayoutFaseGolden() {
     } else {
         EnableObjectCollectors(true);
     }
-    if (itemBreakerClass) itemBreakerClass->SetWeapon("hand");
+    // The rubber hammer a player earned with a video stays until the scene is left or a golden
+    // stage is laid out; any other tool goes back to the hand.
+    if (itemBreakerClass && (faseGolden || itemBreakerClass->Weapon() != Weapons::rubberHammer))
+        itemBreakerClass->SetWeapon("hand");
 }
 
 void BigEgg::InactiveSmallEggs() {

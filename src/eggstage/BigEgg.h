@@ -86,6 +86,8 @@ public:
     void ChooseEggOpen(const std::string& type = "", engine::GameObject* egg = nullptr,
                        engine::GameObject* eggNot = nullptr);
     void SetImageEgg();
+    // The chosen small egg's rarity picture on the big egg (other rarities keep the current one).
+    void ShowChosenEggImage();
     void ChangeEggImage();
     void OpenEgg();
     void TurnZorblinBlack(bool turnBlack, engine::GameObject* zorblinObject = nullptr);
@@ -116,6 +118,10 @@ public:
     void MovimentaEgg();
     void MovimentaGoldenEgg1();
     void MovimentaGoldenEgg2();
+    // Whether the last golden hit reached or stepped over threshold t.
+    bool CrossedGolden(float t) const {
+        return static_cast<float>(qtdeClicksAntes) < t && t <= static_cast<float>(qtdeClicks);
+    }
     void MovimentaEggJump();
 
     // Scene data.
@@ -154,6 +160,7 @@ public:
     bool isBlack = true;
     bool movSpecial = false;
     int qtdeClicks = 0;
+    int qtdeClicksAntes = 0;  // the count before the last hit, to tell which golden thresholds it crossed
     int qtdeClicksOpen = 15;
     int qtdeClicksStage1 = 8;
     int power = 1;
