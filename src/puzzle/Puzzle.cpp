@@ -315,7 +315,10 @@ void Puzzle::UpdateTimePlaying() {
 }
 
 void Puzzle::RestartInPlace() {
-    if (zorblinGrupoClass) zorblinGrupoClass->shake = false;
+    if (zorblinGrupoClass) {
+        zorblinGrupoClass->shake = false;
+        zorblinGrupoClass->angle = 0;  // the next win's sway starts upright
+    }
     if (zorblinGrupo) zorblinGrupo->transform().SetEulerAngles({0, 0, 0});
     ResetImagePositions();
     StartVariables();
