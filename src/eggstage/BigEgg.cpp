@@ -72,6 +72,7 @@ void BigEgg::Bind(Fields& f) {
     f.Field("imageMedium", imageMedium);
     f.Field("imageRare", imageRare);
     f.Field("imageMrare", imageMrare);
+    f.Field("imageBaby", imageBaby);
     f.Field("testando", testando);
     f.Field("versionWithCoins", versionWithCoins);
     f.Field("tempoBlack", tempoBlack);
@@ -127,6 +128,7 @@ void BigEgg::FindObjects() {
     buttonTrophies = Named("ButtonTrophies");
     buttonVote = Named("ButtonVote");
     buttonHome = Named("ButtonHome");
+    ShowHomeButton(true);
     gameLevels = Named("GameLevels");
     gameCoins = Named("GameCoins");
     panelBlack = Named("PanelBlack");

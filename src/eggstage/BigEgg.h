@@ -65,6 +65,8 @@ public:
     void MakeZoomButtonAlmanix();
     void MakeFadeOut();
     void ExitHome();
+    // The home button in the play HUD: shown only without coins.
+    void ShowHomeButton(bool on);
     void UpdateTimePlaying();
     void ReposicionaTudo();
     void OcultaStageNumbers();
@@ -134,6 +136,7 @@ public:
     const engine::Sprite* imageMedium = nullptr;
     const engine::Sprite* imageRare = nullptr;
     const engine::Sprite* imageMrare = nullptr;
+    const engine::Sprite* imageBaby = nullptr;
     bool testando = false;
     bool versionWithCoins = false;
 
