@@ -4,6 +4,7 @@
 #include <iostream>
 #include <random>
 
+#include "cards/CardScriptCommands.h"
 #include "platform/ads/AdScriptCommands.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsScriptCommands.h"
@@ -26,6 +27,7 @@ int RunScript(Engine& engine, const LaunchOptions& o) {
     AddAdScriptCommands(script);
     AddAnalyticsScriptCommands(script);
     AddScreenshotCommand(script);
+    AddCardScriptCommands(script);
     bool parsed;
     if (o.script == "-") {
         parsed = script.Parse(std::cin, "stdin");

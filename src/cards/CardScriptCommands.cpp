@@ -1,0 +1,85 @@
+#include "cards/CardScriptCommands.h"
+
+#include <ostream>
+#include <sstream>
+
+#include "cards/Card.h"
+#include "cards/Cards.h"
+#include "creature/Zorblin.h"
+#include "platform/core/GameObject.h"
+#include "platform/headless/PlaytestScript.h"
+
+using engine::PlaytestScript;
+using Args = PlaytestScript::Args;
+using Result = PlaytestScript::Result;
+using Status = PlaytestScript::Status;
+
+namespace {
+
+Result Fail(const std::string& m) { return {Status::Failed, m}; }
+
+const char* Phase(const Cards& b) {
+    if (b.Finalize()) return "leaving";
+    if (b.winnedMinigame) return "won";
+    if (b.finishError || b.hourErro > 0) return "broken";
+    if (b.turningAllCards) return b.turningAllCardsFace ? "turning-up" : "turning-down";
+    if (b.hourIniShow > 0) return "memorising";
+    if (b.playing) return b.canClick ? "playing" : "turning-card";
+    if (b.endStage || b.hourEndStage > 0) return "stage-end";
+    if (b.alreadyShowed) return "count-down";
+    return "waiting";
+}
+
+std::string Describe(const Cards& b) {
+    std::ostringstream s;
+    s << "cards target=" << (b.Target() ? b.Target()->numZorblin : 0) << " stage=" << b.stagesCompleted << "/"
+      << b.stagesToWin << " left=" << b.cardsSpecialRemaining << " phase=" << Phase(b) << " level=" << b.numeroFase;
+    for (const Card* c : b.CardsInOrder()) {
+        s << " " << c->gameObject()->name.substr(4);
+        if (c->cardSpecial) s << "*";
+        if (c->cardOpened) s << "+";
+        if (c->ShowsFace()) s << "^";
+    }
+    return s.str();
+}
+
+}  // namespace
+
+void AddCardScriptCommands(PlaytestScript& script) {
+    script.AddCommand("print-cards", 0, 0, nullptr, [&script](const Args&) -> Result {
+        Cards* b = Cards::Find();
+        if (!b) return Fail("no card board in this scene");
+        script.out() << Describe(*b) << "\n";
+        return {};
+    });
+    script.AddCommand(
+        "tap-card", 1, 1,
+        [](const Args& a) -> std::string {
+            return a[0] == "premium" || a[0] == "other" ? "" : "tap-card takes premium or other, not " + a[0];
+        },
+        [&script](const Args& a) -> Result {
+            Cards* b = Cards::Find();
+            if (!b) return Fail("no card board in this scene");
+            const bool premium = a[0] == "premium";
+            for (Card* c : b->CardsInOrder())
+                if (c->cardSpecial == premium && !c->cardOpened && !c->ShowsFace()) return script.TapObject(*c->gameObject());
+            return Fail(std::string("no closed ") + (premium ? "premium" : "plain") + " card: " + Describe(*b));
+        });
+    script.AddCommand(
+        "wait-card-tap", 0, 1,
+        [](const Args& a) -> std::string {
+            double v = 0;
+            return a.empty() || (PlaytestScript::ParseNumber(a[0], v) && v >= 0) ? "" : "not a number of seconds: " + a[0];
+        },
+        [&script](const Args& a) -> Result {
+            double seconds = 60;
+            if (!a.empty()) PlaytestScript::ParseNumber(a[0], seconds);
+            const long limit = script.FramesFor(seconds);
+            for (long f = 0;; ++f) {
+                Cards* b = Cards::Find();
+                if (b && b->playing && b->canClick) return {};
+                if (f >= limit) return Fail(b ? "the board takes no tap: " + Describe(*b) : "no card board in this scene");
+                script.RunFrames(1);
+            }
+        });
+}
