@@ -24,8 +24,9 @@ const char* Phase(const Cards& b) {
     if (b.finishError || b.hourErro > 0) return "broken";
     if (b.turningAllCards) return b.turningAllCardsFace ? "turning-up" : "turning-down";
     if (b.hourIniShow > 0) return "memorising";
-    if (b.playing) return b.canClick ? "playing" : "turning-card";
     if (b.endStage || b.hourEndStage > 0) return "stage-end";
+    if (b.playing) return b.canClick ? "playing" : "turning-card";
+    if (b.hourShake > 0) return "shuffle";
     if (b.alreadyShowed) return "count-down";
     return "waiting";
 }
