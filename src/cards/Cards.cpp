@@ -361,7 +361,7 @@ int Cards::FinishedGameLevel() const { return stagesCompleted >= stagesToWin ? n
 void Cards::Exit() { SceneManager::LoadScene(numVideo != 0 ? "Videos" : "Splash"); }
 
 void Cards::ResetCardsPositions() {
-    auto restore = [this](GameObject* o, bool position) {
+    auto restore = [](GameObject* o, bool position) {
         auto* d = o ? o->GetComponent<ObjectData>() : nullptr;
         if (!d) return;
         Vector3 s = o->transform().localScale();
