@@ -38,8 +38,6 @@ namespace {
 
 constexpr float kDigitWidth = 0.35f;
 
-void Raise(const std::string& key) { Prefs::SetInt(key, Prefs::GetInt(key) + 1); }
-
 void SetActive(GameObject* o, bool on) {
     if (o) o->SetActive(on);
 }
@@ -168,7 +166,7 @@ void Cards::Start() {
     if (panelBlack) panelBlack->transform().SetPosition({0, 0, 0});
     if (nomes && zrbPrincipalClass)
         if (auto* n = nomes->GetComponent<Nomes>()) n->ChooseName("Zorblin" + std::to_string(zrbPrincipalClass->numZorblin));
-    Raise(keys::QtdCardsPlayed);
+    Prefs::AddInt(keys::QtdCardsPlayed);
     StartVariables();
     if (cardEdition && progressBarClass) progressBarClass->SetSize(numeroFase);
     PresetStages();

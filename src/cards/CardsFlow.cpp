@@ -22,10 +22,6 @@
 using namespace engine;
 using cards::SetChildrenLayer;
 
-namespace {
-void Raise(const std::string& key) { Prefs::SetInt(key, Prefs::GetInt(key) + 1); }
-}  // namespace
-
 void Cards::FixedUpdate() {
     const float now = Time::time();
     if (!alreadyShowed && now - hourStart > timeToStart) {
@@ -146,14 +142,16 @@ void Cards::RecordWin(float now) {
 }
 
 void Cards::UpdateStoredKeys(const std::string& numberZor) {
-    Raise(keys::QtdCardsWin);
+    // One commit: a game killed here keeps the whole win or none of it.
+    Prefs::Batch batch;
+    Prefs::AddInt(keys::QtdCardsWin);
     Prefs::SetString(numberZor, "true");
-    Raise("QTD" + numberZor);
-    Raise(keys::TotalZrb);
+    Prefs::AddInt("QTD" + numberZor);
+    Prefs::AddInt(keys::TotalZrb);
     if (!CardEdition()) return;
     Prefs::SetInt(keys::LastZrbWinned, std::stoi(numberZor));
     if (numVideo <= 0) {
-        Prefs::SetInt(keys::NumeroFase, numeroFase + 1);
+        Prefs::SetInt(keys::NumeroFase, Prefs::SaturatingAdd(numeroFase, 1));
     } else {
         Prefs::SetInt(keys::LastVideoEgg, numVideo);
         Prefs::DeleteKey(keys::VideoEgg);
