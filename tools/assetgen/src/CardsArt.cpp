@@ -96,7 +96,7 @@ void board(cairo_t* cr, bool gold) {
     cairo_new_path(cr);
     if (gold) {
         // Slow rays from the target.
-        const double ox = cx, oy = cy - 335;
+        const double ox = cx, oy = cy - 325;
         for (int i = 0; i < 18; ++i) {
             double a = 2 * M_PI * i / 18, da = M_PI / 18 * 0.5;
             cairo_move_to(cr, ox, oy);
@@ -115,7 +115,7 @@ void board(cairo_t* cr, bool gold) {
         else setColor(cr, hsl(rng.range(0.6, 0.95), 0.7, 0.7), rng.range(0.06, 0.18));
         cairo_fill(cr);
     }
-    radialGlow(cr, cx, cy - 335, 230, gold ? hex(0xffffff) : hex(0x8f7bff), gold ? 0.55 : 0.45);
+    radialGlow(cr, cx, cy - 325, 230, gold ? hex(0xffffff) : hex(0x8f7bff), gold ? 0.55 : 0.45);
     // The tray under the cards: world y 1.32 down to -5.05 (clear of the banner), x -3.45 to 3.45.
     roundRectPath(cr, cx - 345, cy - 132, 690, 637, 40);
     setColor(cr, gold ? hex(0xffffff) : hex(0x4a3f99), gold ? 0.3 : 0.55);

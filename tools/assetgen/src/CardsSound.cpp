@@ -41,6 +41,13 @@ Wave noise(double length, double f0, double f1, double q, Env env, uint64_t seed
     return w;
 }
 
+// Adds src at `at` seconds, lengthening dst so that nothing of src is cut off.
+void place(Wave& dst, const Wave& src, double at, float gain) {
+    const size_t start = samplesOf(at);
+    if (dst.size() < start + src.size()) dst.resize(start + src.size(), 0.f);
+    mixInto(dst, src, long(start), gain);
+}
+
 Wave glide(double length, double f0, double f1) {
     Wave w(samplesOf(length), 0.f);
     Osc o;
@@ -54,40 +61,40 @@ Wave glide(double length, double f0, double f1) {
 Wave arpeggio(const std::vector<double>& midi, double step, double each, double bright) {
     Wave w(samplesOf(step * double(midi.size() - 1) + each + 0.05), 0.f);
     for (size_t k = 0; k < midi.size(); ++k)
-        mixInto(w, ring(midiHz(midi[k]), each, bright, each * 0.4), long(samplesOf(step * double(k))), 1.0f);
+        place(w, ring(midiHz(midi[k]), each, bright, each * 0.4), step * double(k), 1.0f);
     return w;
 }
 
 Wave pop() {
     Wave w = glide(0.16, 300, 900);
-    mixInto(w, arpeggio({79, 84, 88}, 0.07, 0.45, 0.5), long(samplesOf(0.05)), 0.8f);
+    place(w, arpeggio({79, 84, 88}, 0.07, 0.45, 0.5), 0.05, 0.8f);
     return w;
 }
 
 Wave tick(double hz) {
     // A wooden block: a short bright tone over a click of noise.
     Wave w = ring(hz, 0.18, 0.35, 0.05);
-    mixInto(w, noise(0.02, 3000, 2000, 2, [](double x) { return 1 - x; }, 7), 0, 0.5f);
+    place(w, noise(0.02, 3000, 2000, 2, [](double x) { return 1 - x; }, 7), 0, 0.5f);
     return w;
 }
 
 Wave flip() {
     // Air past a card edge, then its soft slap.
     Wave w = noise(0.16, 900, 4200, 1.4, [](double x) { return std::sin(M_PI * x) * (1 - 0.4 * x); }, 11);
-    mixInto(w, noise(0.04, 1800, 900, 1.0, [](double x) { return 1 - x; }, 12), long(samplesOf(0.12)), 0.7f);
+    place(w, noise(0.04, 1800, 900, 1.0, [](double x) { return 1 - x; }, 12), 0.12, 0.7f);
     return w;
 }
 
 Wave bonk() {
     Wave w = glide(0.45, 220, 120);
-    mixInto(w, glide(0.45, 233, 127), 0, 0.8f);
-    mixInto(w, noise(0.05, 600, 300, 1.5, [](double x) { return 1 - x; }, 21), 0, 0.6f);
+    place(w, glide(0.45, 233, 127), 0, 0.8f);
+    place(w, noise(0.05, 600, 300, 1.5, [](double x) { return 1 - x; }, 21), 0, 0.6f);
     return w;
 }
 
 Wave sparkle() {
     Wave w = arpeggio({84, 88, 91, 96}, 0.055, 0.5, 0.7);
-    mixInto(w, noise(0.5, 6000, 9000, 3, [](double x) { return (1 - x) * 0.4; }, 31), long(samplesOf(0.08)), 0.5f);
+    place(w, noise(0.5, 6000, 9000, 3, [](double x) { return (1 - x) * 0.4; }, 31), 0.08, 0.5f);
     addReverb(w, 0.25, 0.4);
     return w;
 }
@@ -98,9 +105,9 @@ Wave crash() {
     Rng rng(42);
     for (int k = 0; k < 14; ++k) {
         double at = 0.04 + k * 0.06 + rng.range(0, 0.02);
-        mixInto(w, tick(rng.range(500, 1500) * std::pow(0.93, k)), long(samplesOf(at)), 0.45f);
+        place(w, tick(rng.range(500, 1500) * std::pow(0.93, k)), at, 0.45f);
     }
-    mixInto(w, arpeggio({72, 68, 65, 60}, 0.12, 0.35, 0.3), long(samplesOf(0.15)), 0.6f);
+    place(w, arpeggio({72, 68, 65, 60}, 0.12, 0.35, 0.3), 0.15, 0.6f);
     return w;
 }
 
@@ -110,7 +117,7 @@ Wave shuffle() {
     Rng rng(51);
     for (double t = 0; t < 1.96; t += rng.range(0.025, 0.045)) {
         Wave slap = noise(0.03, rng.range(1500, 3500), rng.range(900, 1500), 1.6, [](double x) { return 1 - x; }, rng.next());
-        mixInto(w, slap, long(samplesOf(t)), float(rng.range(0.5, 1.0)));
+        place(w, slap, t, float(rng.range(0.5, 1.0)));
     }
     return w;
 }
@@ -118,8 +125,8 @@ Wave shuffle() {
 Wave fanfare() {
     Wave w = arpeggio({72, 76, 79, 84}, 0.12, 0.6, 0.6);
     Wave chord(samplesOf(1.4), 0.f);
-    for (double n : {84.0, 88.0, 91.0}) mixInto(chord, ring(midiHz(n), 1.4, 0.5, 0.6), 0, 0.5f);
-    mixInto(w, chord, long(samplesOf(0.5)), 1.0f);
+    for (double n : {84.0, 88.0, 91.0}) place(chord, ring(midiHz(n), 1.4, 0.5, 0.6), 0, 0.5f);
+    place(w, chord, 0.5, 1.0f);
     addReverb(w, 0.3, 0.5);
     return w;
 }
