@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include <random>
 
 #include "cards/CardScriptCommands.h"
@@ -13,16 +14,48 @@
 #include "platform/app/LaunchOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/headless/BotPlayer.h"
 #include "platform/headless/PlaytestScript.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/store/KeyStore.h"
 #include "puzzle/PuzzleScriptCommands.h"
 #include "state/GameComponents.h"
 #include "state/GameManager.h"
+#include "state/StoredKeyAudit.h"
+#include "state/StoredKeys.h"
 
 using namespace engine;
 
 namespace {
+
+// What the stored keys' mirror holds of the progress: only writes that were committed.
+keys::Ledger StoredLedger(KeyStore& store) {
+    keys::Ledger l;
+    l.numeroFase = store.GetInt(keys::NumeroFase);
+    l.numeroFaseReal = store.GetInt(keys::NumeroFaseReal);
+    l.totalZrb = store.GetInt(keys::TotalZrb);
+    for (int n = 1; n <= 251; ++n)
+        if (store.GetString(keys::Zorblin(n)) == "true") ++l.found;
+    return l;
+}
+
+// The soak bot's view of the game: its ledger line, and the checks of the store file itself.
+BotHooks SoakBotHooks(Engine& engine) {
+    BotHooks h;
+    h.progress = [&engine] { return StoredLedger(engine.Store()).Line(); };
+    auto before = std::make_shared<keys::Ledger>(StoredLedger(engine.Store()));
+    h.check = [&engine, before] {
+        std::vector<keys::StoredRow> rows;
+        std::string error;
+        if (!keys::ReadStoreFile(engine.Store().Path(), rows, error)) return std::vector<std::string>{error};
+        std::vector<std::string> broken = keys::AuditRows(rows);
+        keys::Ledger now = keys::LedgerOf(rows);
+        for (auto& b : keys::AuditProgress(*before, now)) broken.push_back(b);
+        *before = now;
+        return broken;
+    };
+    return h;
+}
 
 int RunScript(Engine& engine, const LaunchOptions& o) {
     PlaytestScript script(engine, o.fps, std::cout);
@@ -31,6 +64,7 @@ int RunScript(Engine& engine, const LaunchOptions& o) {
     AddScreenshotCommand(script);
     AddPuzzleScriptCommands(script);
     AddCardScriptCommands(script);
+    AddBotScriptCommand(script, SoakBotHooks(engine));
     bool parsed;
     if (o.script == "-") {
         parsed = script.Parse(std::cin, "stdin");
