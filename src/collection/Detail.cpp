@@ -75,7 +75,7 @@ void Detail::Open() {
     btLeftEnabled = IsWhite(buttonLeft);
     btRightEnabled = IsWhite(buttonRight);
     scaleMax = 3.5f * s.x;
-    MoveOtherSlots(200);
+    MoveOtherSlotsAway();
 
     if (nomeZorblin) {
         if (auto* plate = nomeZorblin->GetComponent<Nomes>()) plate->ChooseName("Zorblin" + std::to_string(numZorblin));
@@ -169,7 +169,7 @@ void Detail::Shrink() {
     Tint(buttonBack, BookTints::kWhite);
     Tint(buttonHome, BookTints::kWhite);
     if (auto* r = nomeZorblin ? nomeZorblin->GetComponent<SpriteRenderer>() : nullptr) r->sortingLayerName = "Default";
-    MoveOtherSlots(-200);
+    PutOtherSlotsBack();
     t.SetPosition({posXOriginal, posYOriginal, t.position().z});
     t.SetLocalScale({sizeXOriginal, sizeYOriginal, sizeZOriginal});
     t.SetEulerAngles({0, 0, rotationOriginal});
@@ -181,14 +181,21 @@ void Detail::Shrink() {
     if (btRightEnabled) Tint(buttonRight, BookTints::kWhite);
 }
 
-void Detail::MoveOtherSlots(float by) {
+void Detail::MoveOtherSlotsAway() {
+    otherSlots.clear();
     const int last = almanixClass ? almanixClass->QtdCharacters() : Almanix::kSlots;
     for (int k = 1; k <= Almanix::kSlots && k <= last; ++k) {
         GameObject* slot = GameObject::Find(Almanix::SlotName(k));
         if (!slot || slot == gameObject()) continue;
         Vector3 p = slot->transform().position();
-        slot->transform().SetPosition({p.x + by, p.y + by, p.z});
+        otherSlots.emplace_back(slot, p);
+        slot->transform().SetPosition({p.x + 200, p.y + 200, p.z});
     }
+}
+
+void Detail::PutOtherSlotsBack() {
+    for (const auto& [slot, place] : otherSlots) slot->transform().SetPosition(place);
+    otherSlots.clear();
 }
 
 void Detail::SetButtons(bool enabled) {

@@ -3,6 +3,9 @@
 // its name plate, a blinking light and how often it was found; the next tap makes it speak
 // while it rocks; the one after shrinks it back into its slot, and that closing is where the
 // book may show an interstitial. While the view is open every other button of the book is grey.
+#include <utility>
+#include <vector>
+
 #include "platform/core/Component.h"
 #include "platform/core/Math.h"
 
@@ -54,7 +57,8 @@ private:
     void Grow();
     void Rock();
     void Shrink();
-    void MoveOtherSlots(float by);
+    void MoveOtherSlotsAway();
+    void PutOtherSlotsBack();
     void SetButtons(bool enabled);
 
     engine::GameObject* buttonLeft = nullptr;
@@ -69,4 +73,7 @@ private:
     // The slot's tilt at opening, given back with its place and scale.
     float rotationOriginal = 0;
     float sizeZOriginal = 0;
+    // The other slots of the page and where they stood: stepped 200 units aside while the view
+    // is open, then put back exactly (a float's +200 - 200 can miss by a little).
+    std::vector<std::pair<engine::GameObject*, engine::Vector3>> otherSlots;
 };
