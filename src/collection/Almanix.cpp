@@ -135,6 +135,14 @@ void Almanix::FixedUpdate() {
     if (showPanelBlack) FadeIn();
 }
 
+// The shared buttons make the panel transparent when they start, and a frame may come before
+// the first fixed step: the book starts black, as the menu or the stage left the screen.
+void Almanix::Update() {
+    if (!showPanelBlack || !panelBlack) return;
+    auto* r = panelBlack->GetComponent<SpriteRenderer>();
+    if (r && r->color.a == 0) r->color.a = 1;
+}
+
 void Almanix::FadeIn() {
     auto* r = panelBlack ? panelBlack->GetComponent<SpriteRenderer>() : nullptr;
     if (r && !Fade::OpeningStep(*r)) return;

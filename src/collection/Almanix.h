@@ -25,6 +25,7 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    void Update() override;
     void OnMouseDown() override;
     void Bind(engine::Fields& f) override;
 
