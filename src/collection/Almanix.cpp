@@ -77,6 +77,10 @@ void Almanix::ApplyEditionCounts() {
     nlohmann::json settings = res.LoadSettings(name);
     if (!settings.is_object() || !settings.contains("Almanix")) return;
     const std::string where = "settings/" + name + ".json: Almanix";
+    if (!settings["Almanix"].is_object()) {
+        Log::Error(where + " must be an object of settings; the scene's values stand");
+        return;
+    }
     std::vector<std::string> errors;
     const int pages = maxPagina, creatures = qtdCharacters;
     JsonFieldReader reader(settings["Almanix"], res, where, errors);

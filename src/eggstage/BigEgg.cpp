@@ -16,6 +16,7 @@
 #include "creature/ProgressBar.h"
 #include "creature/StageNumbers.h"
 #include "creature/Zorblin.h"
+#include "creature/ZorblinCatalog.h"
 #include "eggstage/Background.h"
 #include "eggstage/CameraScript.h"
 #include "eggstage/ReloadStage.h"
@@ -189,6 +190,17 @@ void BigEgg::Awake() {
     collectorLeft = Named("Object Collector Left");
     collectorRight = Named("Object Collector Right");
     hasGameplaySaves = Prefs::HasKey(keys::GameplaySaves);
+    if (hasGameplaySaves) {
+        std::string why;
+        const bool g2 = GameManager::instance && GameManager::instance->quorviaG2;
+        if (!ReloadStage::SaveUsable(ZorblinCatalog::LastScanned(g2), why)) {
+            // A save that cannot be played on would give phantom eggs or creature 0: start the
+            // stage afresh instead.
+            Log::Warning(Str("the saved stage is discarded (", why, "); a fresh stage is laid out"));
+            if (reloadStageClass) reloadStageClass->ClearObjects();
+            hasGameplaySaves = false;
+        }
+    }
 
     RefreshLevelCounter();
     if (versionWithCoins) RefreshCoinsCounter();
@@ -257,9 +269,11 @@ void BigEgg::FixedUpdate() {
     }
 
     if (faseGolden) {
-        float x = static_cast<float>(qtdeClicks);
-        bool atThreshold = x == qtdeClicksGoldenEtapa1 || x == qtdeClicksGoldenEtapa2 || x == qtdeClicksGoldenEtapa3 ||
-                           x == qtdeClicksGoldenEtapa4 || x == qtdeClicksGoldenEtapa5 || x == qtdeClicksGoldenTotal;
+        // A hit of power 2 or 3 may step over a threshold: crossing it counts as reaching it.
+        bool atThreshold = false;
+        for (float t : {qtdeClicksGoldenEtapa1, qtdeClicksGoldenEtapa2, qtdeClicksGoldenEtapa3, qtdeClicksGoldenEtapa4,
+                        qtdeClicksGoldenEtapa5, qtdeClicksGoldenTotal})
+            atThreshold = atThreshold || CrossedGolden(t);
         if (atThreshold) MovimentaGoldenEgg2();
         else MovimentaGoldenEgg1();
     } else {

@@ -185,7 +185,7 @@ void BigEgg::ShowPanelStage(bool show, bool backing) {
     if (stageNumbers[1]) stageNumbers[1]->numeroEscolhido = numeroFase > 9 ? digit(1) : -1;
     if (stageNumbers[2]) stageNumbers[2]->numeroEscolhido = numeroFase > 99 ? digit(2) : -1;
     if (stageNumbers[3]) stageNumbers[3]->numeroEscolhido = numeroFase > 999 ? digit(3) : -1;
-    numeroFase = std::min(numeroFase + 1, 9999);
+    numeroFase = std::min(Prefs::SaturatingAdd(numeroFase, 1), 9999);
     if (progressBarClass) progressBarClass->SetSize(numeroFase);
     SetLayer(buttonPlay, "ButtonStage");
     if (!backing) {
@@ -266,6 +266,19 @@ void BigEgg::MakeFadeOut() {
     if (openPuzzle) SceneManager::LoadScene("Puzzle");
     else if (openCard) SceneManager::LoadScene("Cards");
     else if (openKnife) SceneManager::LoadScene("Knife");
+}
+
+void BigEgg::OnSceneLoadFailed() {
+    // A mini-game whose scene would not load: the offer lapses and the stage goes on.
+    if (openPuzzle || openCard || openKnife) {
+        openPuzzle = openCard = openKnife = false;
+        startMinigame = false;
+        InactiveWarningMinigame();
+        if (GameManager::instance) GameManager::instance->ClearStageData();
+        DisableCollider(false);
+    }
+    showPanelBlack = false;
+    Fade::GiveBack(panelBlack);
 }
 
 void BigEgg::ExitHome() {
