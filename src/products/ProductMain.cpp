@@ -15,6 +15,7 @@
 #include "platform/headless/PlaytestScript.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/store/KeyStore.h"
+#include "puzzle/PuzzleScriptCommands.h"
 #include "state/GameComponents.h"
 #include "state/GameManager.h"
 
@@ -27,6 +28,7 @@ int RunScript(Engine& engine, const LaunchOptions& o) {
     AddAdScriptCommands(script);
     AddAnalyticsScriptCommands(script);
     AddScreenshotCommand(script);
+    AddPuzzleScriptCommands(script);
     bool parsed;
     if (o.script == "-") {
         parsed = script.Parse(std::cin, "stdin");

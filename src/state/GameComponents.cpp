@@ -52,6 +52,11 @@
 #include "eggstage/ReloadStage.h"
 #include "eggstage/SmallEgg.h"
 #include "platform/data/ComponentRegistry.h"
+#include "puzzle/ButtonPlayPuzzle.h"
+#include "puzzle/ButtonRestartPuzzle.h"
+#include "puzzle/Effect.h"
+#include "puzzle/Puzzle.h"
+#include "puzzle/ZorblinPuzzle.h"
 #include "roulette/ButtonPlayRoleta.h"
 #include "roulette/ImageMinigame.h"
 #include "roulette/LedMovements.h"
@@ -134,4 +139,9 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<StarRoleta>();
     engine::ComponentRegistry::Add<WarningMinigame>();
     engine::ComponentRegistry::Add<ZorblinRoleta>();
+    engine::ComponentRegistry::Add<Puzzle>();
+    engine::ComponentRegistry::Add<ButtonPlayPuzzle>();
+    engine::ComponentRegistry::Add<ButtonRestartPuzzle>();
+    engine::ComponentRegistry::Add<ZorblinPuzzle>();
+    engine::ComponentRegistry::Add<Effect>();
 }

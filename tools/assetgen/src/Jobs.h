@@ -30,6 +30,8 @@ void addMusicJobs(std::vector<Job>& jobs, Output& out);
 void addRouletteJobs(std::vector<Job>& jobs, Output& out);
 void addRouletteSoundJobs(std::vector<Job>& jobs, Output& out);
 void addVersusJobs(std::vector<Job>& jobs, Output& out);
+void addPuzzleJobs(std::vector<Job>& jobs, Output& out);
+void addPuzzleSoundJobs(std::vector<Job>& jobs, Output& out);
 void addAlmanixJobs(std::vector<Job>& jobs, Output& out);
 
 // One picture of w x h pixels drawn by draw(cairo_t*) and saved as the resource `name`.

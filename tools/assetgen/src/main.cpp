@@ -85,6 +85,8 @@ int main(int argc, char** argv) {
             addSoundJobs(jobs, out);
             addRouletteJobs(jobs, out);
             addRouletteSoundJobs(jobs, out);
+            addPuzzleJobs(jobs, out);
+            addPuzzleSoundJobs(jobs, out);
             if (!only.empty()) {
                 std::vector<Job> kept;
                 for (Job& j : jobs)
