@@ -5,6 +5,7 @@
 #include <iostream>
 #include <random>
 
+#include "cards/CardScriptCommands.h"
 #include "platform/ads/AdScriptCommands.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsScriptCommands.h"
@@ -29,6 +30,7 @@ int RunScript(Engine& engine, const LaunchOptions& o) {
     AddAnalyticsScriptCommands(script);
     AddScreenshotCommand(script);
     AddPuzzleScriptCommands(script);
+    AddCardScriptCommands(script);
     bool parsed;
     if (o.script == "-") {
         parsed = script.Parse(std::cin, "stdin");

@@ -141,7 +141,7 @@ void Puzzle::ChooseCreature() {
         if (!GameObject::Find("Star1")) {
             // One copy serves every game of the scene: a hidden copy is shown again.
             if (!stars.get()) {
-                if (const Prefab* prefab = LoadPrefab("Prefabs/Stars")) {
+                if (const Prefab* prefab = LoadPrefab("Prefabs/StarsFigure")) {
                     GameObject* copy = Instantiate(prefab);
                     // The template's stars stand around a figure at its origin: put them on ours.
                     if (copy && zorblinGrupo) {

@@ -30,6 +30,15 @@
 #include "frontend/PanelBlack.h"
 #include "frontend/PanelWhite.h"
 #include "frontend/Splash.h"
+#include "cards/ButtonPlayCards.h"
+#include "cards/ButtonRestartCards.h"
+#include "cards/Card.h"
+#include "cards/Cards.h"
+#include "cards/EffectCard.h"
+#include "cards/NumberCards.h"
+#include "cards/ObjectData.h"
+#include "cards/ZoomIn.h"
+#include "cards/ZoomOut.h"
 #include "collection/Almanix.h"
 #include "collection/ButtonBack.h"
 #include "collection/ButtonNav.h"
@@ -144,4 +153,13 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<ButtonRestartPuzzle>();
     engine::ComponentRegistry::Add<ZorblinPuzzle>();
     engine::ComponentRegistry::Add<Effect>();
+    engine::ComponentRegistry::Add<Cards>();
+    engine::ComponentRegistry::Add<Card>();
+    engine::ComponentRegistry::Add<NumberCards>();
+    engine::ComponentRegistry::Add<EffectCard>();
+    engine::ComponentRegistry::Add<ZoomIn>();
+    engine::ComponentRegistry::Add<ZoomOut>();
+    engine::ComponentRegistry::Add<ObjectData>();
+    engine::ComponentRegistry::Add<ButtonRestartCards>();
+    engine::ComponentRegistry::Add<ButtonPlayCards>();
 }

@@ -87,6 +87,8 @@ int main(int argc, char** argv) {
             addRouletteSoundJobs(jobs, out);
             addPuzzleJobs(jobs, out);
             addPuzzleSoundJobs(jobs, out);
+            addCardsJobs(jobs, out);
+            addCardsSoundJobs(jobs, out);
             if (!only.empty()) {
                 std::vector<Job> kept;
                 for (Job& j : jobs)
