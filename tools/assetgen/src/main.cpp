@@ -81,6 +81,7 @@ int main(int argc, char** argv) {
             addConsentJobs(jobs, out);
             addDigitJobs(jobs, out);
             addVersusJobs(jobs, out);
+            addAlmanixJobs(jobs, out);
             addSoundJobs(jobs, out);
             addRouletteJobs(jobs, out);
             addRouletteSoundJobs(jobs, out);
