@@ -49,6 +49,7 @@ const std::vector<PrefixInfo>& prefixes() {
         {"Sprites/Roulette/StarLoose", 1, "64 units at scale 1: 0.06 ... 0.2 units at the loose stars' scales"},
         {"Sprites/Roulette/Panel", 100, "7 x 9 units: at its closed height 11 it stays above the view"},
         {"Sprites/Roulette/Announcement", 100, "6 x 2 units"},
+        {"Sprites/Videos/", 100, "the rewards scene: backdrop 7.6 x 13.2 units, play button 5.6 units at scale 1"},
         {"Sprites/Ads/", 100, "drawn in screen pixels by the game; 100 keeps them 1:1 with the view"},
     };
     return v;
