@@ -16,6 +16,7 @@
 #include "creature/ProgressBar.h"
 #include "creature/StageNumbers.h"
 #include "creature/Zorblin.h"
+#include "creature/ZorblinCatalog.h"
 #include "eggstage/Background.h"
 #include "eggstage/CameraScript.h"
 #include "eggstage/ReloadStage.h"
@@ -189,6 +190,17 @@ void BigEgg::Awake() {
     collectorLeft = Named("Object Collector Left");
     collectorRight = Named("Object Collector Right");
     hasGameplaySaves = Prefs::HasKey(keys::GameplaySaves);
+    if (hasGameplaySaves) {
+        std::string why;
+        const bool g2 = GameManager::instance && GameManager::instance->quorviaG2;
+        if (!ReloadStage::SaveUsable(ZorblinCatalog::LastScanned(g2), why)) {
+            // A save that cannot be played on would give phantom eggs or creature 0: start the
+            // stage afresh instead.
+            Log::Warning(Str("the saved stage is discarded (", why, "); a fresh stage is laid out"));
+            if (reloadStageClass) reloadStageClass->ClearObjects();
+            hasGameplaySaves = false;
+        }
+    }
 
     RefreshLevelCounter();
     if (versionWithCoins) RefreshCoinsCounter();

@@ -185,7 +185,7 @@ void BigEgg::ShowPanelStage(bool show, bool backing) {
     if (stageNumbers[1]) stageNumbers[1]->numeroEscolhido = numeroFase > 9 ? digit(1) : -1;
     if (stageNumbers[2]) stageNumbers[2]->numeroEscolhido = numeroFase > 99 ? digit(2) : -1;
     if (stageNumbers[3]) stageNumbers[3]->numeroEscolhido = numeroFase > 999 ? digit(3) : -1;
-    numeroFase = std::min(numeroFase + 1, 9999);
+    numeroFase = std::min(Prefs::SaturatingAdd(numeroFase, 1), 9999);
     if (progressBarClass) progressBarClass->SetSize(numeroFase);
     SetLayer(buttonPlay, "ButtonStage");
     if (!backing) {

@@ -57,7 +57,6 @@ std::string Padded6(int n) {
     if (d.size() < 6) d.insert(0, 6 - d.size(), '0');
     return d;
 }
-void Raise(const std::string& key) { Prefs::SetInt(key, Prefs::GetInt(key) + 1); }
 void RaiseFloat(const std::string& key) { Prefs::SetFloat(key, Prefs::GetFloat(key) + 1); }
 }  // namespace
 
@@ -115,16 +114,21 @@ void BigEgg::CheckEggClick() {
         int n = zorblinGrupoClass ? zorblinGrupoClass->numZorblin : 0;
         PlayVoice(n - 1);
         ShowZorblinNameEffect(n, ZorblinEhRaro());
-        if (!faseGolden) {
-            UpdateStoredKeys(std::to_string(n));
-            if (eggsOpened >= qtdeEggs) {
-                if (reloadStageClass) reloadStageClass->ClearObjects();
-                Prefs::SetInt(keys::NumeroFase, numeroFase + 1);
+        {
+            // The record, its counters and the stage save (or its clearing with the stage's
+            // last creature) are one commit: a game killed in between keeps all or none.
+            Prefs::Batch batch;
+            if (!faseGolden) {
+                UpdateStoredKeys(std::to_string(n));
+                if (eggsOpened >= qtdeEggs) {
+                    if (reloadStageClass) reloadStageClass->ClearObjects();
+                    Prefs::SetInt(keys::NumeroFase, Prefs::SaturatingAdd(numeroFase, 1));
+                }
             }
-        }
-        if (zorblinGrupoClass) {
-            RaiseFloat(zorblinGrupoClass->FindZorblin(n));
-            RaiseFloat(keys::QtdGroup(zorblinGrupoClass->GetTypeZorblin(n)));
+            if (zorblinGrupoClass) {
+                RaiseFloat(zorblinGrupoClass->FindZorblin(n));
+                RaiseFloat(keys::QtdGroup(zorblinGrupoClass->GetTypeZorblin(n)));
+            }
         }
         if (versionWithCoins && !testando) CreateCoins();
         return;
@@ -222,8 +226,9 @@ void BigEgg::OpenEgg() {
             RefreshLabelClicks(false);
             if (faseGolden) {
                 int n = zorblinGrupoClass ? zorblinGrupoClass->numZorblin : 0;
+                Prefs::Batch batch;
                 UpdateStoredKeys(std::to_string(n));
-                Prefs::SetInt(keys::NumeroFase, (numeroFaseReal > 0 ? numeroFaseReal : numeroFase) + 1);
+                Prefs::SetInt(keys::NumeroFase, Prefs::SaturatingAdd(numeroFaseReal > 0 ? numeroFaseReal : numeroFase, 1));
                 if (Prefs::HasKey(keys::StartGolden)) Prefs::DeleteKey(keys::StartGolden);
             }
         }
@@ -317,10 +322,12 @@ void BigEgg::BringZorblinToFront(bool bringFront) {
 }
 
 void BigEgg::UpdateStoredKeys(const std::string& numberZor) {
+    // One commit with whatever the caller records alongside (the roulette calls it alone).
+    Prefs::Batch batch;
     Prefs::SetString(numberZor, "true");
-    Raise("QTD" + numberZor);
-    Raise(keys::TotalZrb);
-    Raise(keys::TotalEggsOpened);
+    Prefs::AddInt("QTD" + numberZor);
+    Prefs::AddInt(keys::TotalZrb);
+    Prefs::AddInt(keys::TotalEggsOpened);
     if (stageBonus) {
         Prefs::SetInt(keys::LastVideoEgg, numVideo);
         Prefs::DeleteKey(keys::VideoEgg);

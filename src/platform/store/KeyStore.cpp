@@ -14,7 +14,12 @@
 //   its -wal and -shm (a stale WAL must never be read as part of the fresh file) and a fresh
 //   store takes its place. When not even that works the keys live in memory for the session.
 #include <sqlite3.h>
+#include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
 
 #include <cerrno>
 #include <cmath>
@@ -101,11 +106,53 @@ bool MoveAside(const std::string& path, std::string& aside, std::string& why) {
     return true;
 }
 
-// Errors that say nothing about the file itself: it is not moved aside for these.
-bool Transient(int rc) {
+// Only a file that SQLite finds damaged is moved aside; for any other failure (busy, no
+// memory, no access) the file is left as it is, for a later start to use.
+bool Damaged(int rc) {
     int primary = rc & 0xff;
-    return primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM;
+    return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
+
+// A test hook for the kill tests: ZT_STORE_KILL="before:KEY[:N]" or "after:KEY[:N]" ends
+// the process with SIGKILL just before (or after) the Nth commit (1 by default) that writes
+// or deletes KEY, as a player's game killed at that very point would end.
+struct KillPoint {
+    bool armed = false;
+    bool after = false;
+    std::string key;
+    int nth = 1;
+    int seen = 0;
+
+    static KillPoint& Get() {
+        static KillPoint point = Parse(std::getenv("ZT_STORE_KILL"));
+        return point;
+    }
+    static KillPoint Parse(const char* spec) {
+        KillPoint p;
+        if (!spec) return p;
+        std::string text = spec;
+        auto colon = text.find(':');
+        if (colon == std::string::npos) return p;
+        std::string when = text.substr(0, colon);
+        std::string rest = text.substr(colon + 1);
+        auto last = rest.rfind(':');
+        if (last != std::string::npos && last + 1 < rest.size() &&
+            rest.find_first_not_of("0123456789", last + 1) == std::string::npos) {
+            p.nth = std::max(1, std::atoi(rest.c_str() + last + 1));
+            rest.resize(last);
+        }
+        p.armed = (when == "before" || when == "after") && !rest.empty();
+        p.after = when == "after";
+        p.key = rest;
+        return p;
+    }
+    static void Reached(const std::map<std::string, std::optional<KeyStore::Value>>& changes, bool after) {
+        KillPoint& p = Get();
+        if (!p.armed || changes.find(p.key) == changes.end()) return;
+        if (!after && ++p.seen != p.nth) return;
+        if (p.seen == p.nth && p.after == after) ::kill(::getpid(), SIGKILL);
+    }
+};
 
 }  // namespace
 
@@ -139,7 +186,7 @@ void KeyStore::Open() {
     // SQLite delete the -wal it could not use, and with it what the broken file still held.
     FinalizeStatements();
     std::string aside, moveWhy;
-    const bool moved = Exists(path_) && !Transient(rc) && MoveAside(path_, aside, moveWhy);
+    const bool moved = Exists(path_) && Damaged(rc) && MoveAside(path_, aside, moveWhy);
     Close();
     if (moved) {
         movedAside_ = aside;
@@ -170,19 +217,17 @@ int KeyStore::TryOpen(const std::string& file, std::string& why) {
     }
     sqlite3_extended_result_codes(db_, 1);
     sqlite3_busy_timeout(db_, kBusyTimeoutMs);
-    // SQLite quietly opens a file it may not write read-only; every Set would then fail.
-    if (sqlite3_db_readonly(db_, "main") == 1) {
-        why = "the file is read-only";
-        return SQLITE_READONLY;
-    }
+    // SQLite quietly opens a file it may not write read-only. Such a file is not damaged:
+    // its keys are used, and nothing is renamed.
+    readOnly_ = sqlite3_db_readonly(db_, "main") == 1;
 
     // The first statements read the header: a file that is not a database fails here.
     std::string mode;
-    rc = QueryText(db_, "PRAGMA journal_mode=WAL", mode, why);
+    rc = QueryText(db_, readOnly_ ? "PRAGMA journal_mode" : "PRAGMA journal_mode=WAL", mode, why);
     if (rc != SQLITE_OK) return rc;
-    if (file != kMemory && mode != "wal")
+    if (file != kMemory && mode != "wal" && !readOnly_)
         Log::Warning(Str("stored keys: ", file, " stays in journal mode ", mode, " (no WAL here)"));
-    if ((rc = Exec(db_, "PRAGMA synchronous=NORMAL", why)) != SQLITE_OK) return rc;
+    if (!readOnly_ && (rc = Exec(db_, "PRAGMA synchronous=NORMAL", why)) != SQLITE_OK) return rc;
 
     std::string check;
     rc = QueryText(db_, "PRAGMA quick_check", check, why);
@@ -196,6 +241,14 @@ int KeyStore::TryOpen(const std::string& file, std::string& why) {
         return SQLITE_CORRUPT;
     }
 
+    if (readOnly_) {
+        std::string table;
+        rc = QueryText(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'keys'", table, why);
+        if (rc != SQLITE_OK) return rc;
+        Log::Warning(Str("stored keys: ", file, " is read-only: its keys are read, but nothing this session ",
+                         "writes will be kept"));
+        return table.empty() ? SQLITE_OK : Load(why);
+    }
     if ((rc = Exec(db_, kSchema, why)) != SQLITE_OK) return rc;
     for (auto [sql, stmt] : {std::pair{kUpsert, &upsert_}, std::pair{kErase, &erase_}}) {
         rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
@@ -212,6 +265,11 @@ int KeyStore::Load(std::string& why) {
     sqlite3_stmt* select = nullptr;
     int rc = sqlite3_prepare_v2(db_, kSelectAll, -1, &select, nullptr);
     int skipped = 0;
+    std::string skippedNames;  // the first few, for the log
+    auto skip = [&](const std::string& key) {
+        ++skipped;
+        if (skippedNames.size() < 200) skippedNames += (skippedNames.empty() ? "\"" : ", \"") + key + "\"";
+    };
     while (rc == SQLITE_OK && (rc = sqlite3_step(select)) == SQLITE_ROW) {
         rc = SQLITE_OK;
         const char* name = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
@@ -223,7 +281,7 @@ int KeyStore::Load(std::string& why) {
             if (v >= std::numeric_limits<std::int32_t>::min() && v <= std::numeric_limits<std::int32_t>::max())
                 cache_.emplace(std::move(key), Value(std::in_place_index<0>, static_cast<std::int32_t>(v)));
             else
-                ++skipped;
+                skip(key);
         } else if (kind == static_cast<int>(Kind::Float) && (type == SQLITE_FLOAT || type == SQLITE_INTEGER)) {
             // Every float is exact as a double, so the round trip gives the same bits back.
             cache_.emplace(std::move(key), Value(std::in_place_index<1>, static_cast<float>(sqlite3_column_double(select, 2))));
@@ -235,14 +293,15 @@ int KeyStore::Load(std::string& why) {
             std::string value(text ? text : "", static_cast<size_t>(sqlite3_column_bytes(select, 2)));
             cache_.emplace(std::move(key), Value(std::in_place_index<2>, std::move(value)));
         } else {
-            ++skipped;
+            skip(key);
         }
     }
     if (rc == SQLITE_DONE) rc = SQLITE_OK;
     if (rc != SQLITE_OK) why = Str("reading the keys: ", sqlite3_errmsg(db_));
     sqlite3_finalize(select);
     if (rc == SQLITE_OK && skipped > 0)
-        Log::Warning(Str("stored keys: ignored ", skipped, " keys of unknown kind in ", path_));
+        Log::Warning(Str("stored keys: ignored ", skipped, " keys of unknown kind in ", path_, ": ", skippedNames,
+                         skippedNames.size() >= 200 ? ", ..." : ""));
     return rc;
 }
 
@@ -259,27 +318,109 @@ void KeyStore::Close() {
     cache_.clear();
 }
 
-void KeyStore::Write(const std::string& key, const Value& value) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    if (upsert_) {
-        sqlite3_bind_text(upsert_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        sqlite3_bind_int(upsert_, 2, static_cast<int>(value.index()));
+bool KeyStore::Step(const std::string& key, const Change& change) {
+    sqlite3_stmt* stmt = change ? upsert_ : erase_;
+    sqlite3_bind_text(stmt, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    if (change) {
+        const Value& value = *change;
+        sqlite3_bind_int(stmt, 2, static_cast<int>(value.index()));
         if (auto* i = std::get_if<std::int32_t>(&value))
-            sqlite3_bind_int(upsert_, 3, *i);
+            sqlite3_bind_int(stmt, 3, *i);
         else if (auto* f = std::get_if<float>(&value))
-            sqlite3_bind_double(upsert_, 3, static_cast<double>(*f));
-        else if (auto* s = std::get_if<std::string>(&value))
-            sqlite3_bind_text(upsert_, 3, s->data(), static_cast<int>(s->size()), SQLITE_STATIC);
-        int rc = sqlite3_step(upsert_);
-        sqlite3_reset(upsert_);
-        sqlite3_clear_bindings(upsert_);
-        // The game goes on with the value it wrote; only its saving failed.
-        if (rc != SQLITE_DONE) Log::Error(Str("stored keys: could not save key ", key, ": ", sqlite3_errmsg(db_)));
+            sqlite3_bind_double(stmt, 3, static_cast<double>(*f));
+        else if (auto* t = std::get_if<std::string>(&value))
+            sqlite3_bind_text(stmt, 3, t->data(), static_cast<int>(t->size()), SQLITE_STATIC);
     }
-    cache_.insert_or_assign(key, value);
+    int rc = sqlite3_step(stmt);
+    sqlite3_reset(stmt);
+    sqlite3_clear_bindings(stmt);
+    if (rc == SQLITE_DONE) return true;
+    Log::Error(Str("stored keys: could not ", change ? "save" : "delete", " key ", key, ": ", sqlite3_errmsg(db_)));
+    return false;
+}
+
+bool KeyStore::Commit(const std::map<std::string, Change>& changes) {
+    if (changes.empty()) return true;
+    KillPoint::Reached(changes, false);
+    bool ok = true;
+    if (upsert_ && !readOnly_) {
+        std::string why;
+        const bool many = changes.size() > 1;
+        if (many && Exec(db_, "BEGIN IMMEDIATE", why) != SQLITE_OK) {
+            Log::Error(Str("stored keys: could not start a commit of ", changes.size(), " keys: ", why));
+            return false;
+        }
+        for (const auto& [key, change] : changes)
+            if (!(ok = Step(key, change))) break;
+        if (many) {
+            if (ok && Exec(db_, "COMMIT", why) != SQLITE_OK) {
+                Log::Error(Str("stored keys: could not commit ", changes.size(), " keys: ", why));
+                ok = false;
+            }
+            if (!ok) Exec(db_, "ROLLBACK", why);
+        }
+    }
+    KillPoint::Reached(changes, true);
+    return ok;
+}
+
+void KeyStore::Apply(const std::map<std::string, Change>& changes) {
+    for (const auto& [key, change] : changes) {
+        if (change) cache_.insert_or_assign(key, *change);
+        else cache_.erase(key);
+    }
+}
+
+KeyStore::Batch* KeyStore::OwnBatch() const {
+    if (batches_.empty()) return nullptr;
+    const auto self = std::this_thread::get_id();
+    for (const Batch& b : batches_)
+        if (b.owner == self) return const_cast<Batch*>(&b);
+    return nullptr;
+}
+
+void KeyStore::Change1(const std::string& key, Change change) {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (Batch* batch = OwnBatch()) {
+        batch->changes.insert_or_assign(key, std::move(change));
+        return;
+    }
+    if (!change && cache_.find(key) == cache_.end()) return;
+    std::map<std::string, Change> one;
+    one.emplace(key, std::move(change));
+    // A single write that could not be saved still holds for this run: the game goes on
+    // with the value it wrote.
+    Commit(one);
+    Apply(one);
+}
+
+void KeyStore::BeginBatch() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    if (Batch* batch = OwnBatch()) {
+        ++batch->depth;
+        return;
+    }
+    batches_.push_back(Batch{std::this_thread::get_id(), 1, {}});
+}
+
+void KeyStore::EndBatch() {
+    std::lock_guard<std::mutex> lock(mutex_);
+    Batch* batch = OwnBatch();
+    if (!batch || --batch->depth > 0) return;
+    std::map<std::string, Change> changes = std::move(batch->changes);
+    batches_.erase(batches_.begin() + (batch - batches_.data()));
+    // Deleting an absent key is no change at all.
+    for (auto it = changes.begin(); it != changes.end();)
+        it = !it->second && cache_.find(it->first) == cache_.end() ? changes.erase(it) : std::next(it);
+    // All or nothing: the mirror follows the file, so the game never acts on half a record.
+    if (Commit(changes) || readOnly_ || !upsert_) Apply(changes);
 }
 
 const KeyStore::Value* KeyStore::Find(const std::string& key) const {
+    if (const Batch* batch = OwnBatch()) {
+        auto pending = batch->changes.find(key);
+        if (pending != batch->changes.end()) return pending->second ? &*pending->second : nullptr;
+    }
     auto it = cache_.find(key);
     return it == cache_.end() ? nullptr : &it->second;
 }
@@ -305,10 +446,10 @@ std::string KeyStore::GetString(const std::string& key, const std::string& def) 
     return s ? *s : def;
 }
 
-void KeyStore::SetInt(const std::string& key, std::int32_t value) { Write(key, Value(std::in_place_index<0>, value)); }
-void KeyStore::SetFloat(const std::string& key, float value) { Write(key, Value(std::in_place_index<1>, value)); }
+void KeyStore::SetInt(const std::string& key, std::int32_t value) { Change1(key, Value(std::in_place_index<0>, value)); }
+void KeyStore::SetFloat(const std::string& key, float value) { Change1(key, Value(std::in_place_index<1>, value)); }
 void KeyStore::SetString(const std::string& key, const std::string& value) {
-    Write(key, Value(std::in_place_index<2>, value));
+    Change1(key, Value(std::in_place_index<2>, value));
 }
 
 bool KeyStore::HasKey(const std::string& key) const {
@@ -324,24 +465,13 @@ bool KeyStore::KindOf(const std::string& key, Kind& kind) const {
     return true;
 }
 
-void KeyStore::DeleteKey(const std::string& key) {
-    std::lock_guard<std::mutex> lock(mutex_);
-    auto it = cache_.find(key);
-    if (it == cache_.end()) return;
-    if (erase_) {
-        sqlite3_bind_text(erase_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        int rc = sqlite3_step(erase_);
-        sqlite3_reset(erase_);
-        sqlite3_clear_bindings(erase_);
-        if (rc != SQLITE_DONE) Log::Error(Str("stored keys: could not delete key ", key, ": ", sqlite3_errmsg(db_)));
-    }
-    cache_.erase(it);
-}
+void KeyStore::DeleteKey(const std::string& key) { Change1(key, std::nullopt); }
 
 void KeyStore::DeleteAll() {
     std::lock_guard<std::mutex> lock(mutex_);
     std::string why;
-    if (db_ && Exec(db_, kEraseAll, why) != SQLITE_OK) Log::Error(Str("stored keys: could not delete all keys: ", why));
+    if (db_ && !readOnly_ && Exec(db_, kEraseAll, why) != SQLITE_OK)
+        Log::Error(Str("stored keys: could not delete all keys: ", why));
     cache_.clear();
 }
 

@@ -4,11 +4,15 @@
 // written. Safe to call from any thread. A key holds one kind; reading it as another kind
 // gives that kind's default. Key names are only ever bound as SQL parameters.
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <variant>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -38,6 +42,17 @@ public:
     void DeleteKey(const std::string& key);
     void DeleteAll();
 
+    // Writes that belong together: between BeginBatch and EndBatch the calling thread's writes
+    // and deletes are held back (its own reads see them), then committed as one transaction,
+    // and only then does the mirror change. A failed commit keeps none of them. Batches of
+    // one thread nest; the outermost EndBatch commits. Other threads' writes go on as usual.
+    void BeginBatch();
+    void EndBatch();
+
+    // A valid file this process may not write is used read-only: the keys it holds are read,
+    // and what the game writes lives in memory until it exits.
+    bool ReadOnly() const { return readOnly_; }
+
     // The kind a present key holds (for printing it); false when absent.
     bool KindOf(const std::string& key, Kind& kind) const;
     // Where the store lives, and where a broken file was moved ("" when none was).
@@ -51,7 +66,18 @@ private:
     int Load(std::string& why);
     void FinalizeStatements();
     void Close();
-    void Write(const std::string& key, const Value& value);
+    using Change = std::optional<Value>;  // none: delete the key
+    struct Batch {
+        std::thread::id owner;
+        int depth = 0;
+        std::map<std::string, Change> changes;
+    };
+    void Change1(const std::string& key, Change change);
+    // Commits changes in one transaction (a single one in autocommit); false when it failed.
+    bool Commit(const std::map<std::string, Change>& changes);
+    bool Step(const std::string& key, const Change& change);
+    void Apply(const std::map<std::string, Change>& changes);
+    Batch* OwnBatch() const;
     const Value* Find(const std::string& key) const;
 
     std::string path_;
@@ -59,6 +85,8 @@ private:
     sqlite3* db_ = nullptr;
     sqlite3_stmt* upsert_ = nullptr;
     sqlite3_stmt* erase_ = nullptr;
+    bool readOnly_ = false;
+    std::vector<Batch> batches_;
     mutable std::mutex mutex_;
     // The whole store is small, so it is mirrored in memory: reads never touch SQLite.
     std::unordered_map<std::string, Value> cache_;

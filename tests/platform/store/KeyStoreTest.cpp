@@ -1,6 +1,8 @@
 #include "platform/store/KeyStore.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
 #include <signal.h>
 #include <stdlib.h>
 #include <sys/wait.h>
@@ -379,6 +381,129 @@ TEST_F(KeyStoreTest, WithNowhereToWriteTheKeysLiveInMemory) {
     EXPECT_EQ(store.GetInt("QTD25"), 3);
     EXPECT_EQ(store.GetString("name"), "Médios");
     EXPECT_EQ(ReadFile(dir_ + "/not-a-folder"), "x");
+}
+
+// A batch is one commit: a process killed by the store's own hook just before it leaves none
+// of its keys, one killed just after it leaves all; the writer's own reads see the batch early.
+TEST_F(KeyStoreTest, ABatchIsKeptWholeOrNotAtAllWhenTheGameIsKilled) {
+    struct Case {
+        const char* hook;
+        bool kept;
+    };
+    for (const Case& c : {Case{"before:QTD25:2", false}, Case{"after:QTD25:2", true}}) {
+        SCOPED_TRACE(c.hook);
+        fs::remove(path_);
+        fs::remove(path_ + "-wal");
+        fs::remove(path_ + "-shm");
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            ::setenv("ZT_STORE_KILL", c.hook, 1);
+            KeyStore store(path_);
+            store.SetInt("QTD25", 1);  // the first commit with the key: not the one the hook waits for
+            store.BeginBatch();
+            store.SetString("25", "true");
+            store.SetInt("QTD25", store.GetInt("QTD25") + 1);
+            store.BeginBatch();  // nested: only the outermost end commits
+            store.SetInt("TOTALZRB", 7);
+            store.DeleteKey("GameplaySaves");
+            store.EndBatch();
+            if (store.GetInt("QTD25") != 2 || store.HasKey("GameplaySaves")) ::_exit(3);
+            store.EndBatch();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+        KeyStore store(path_);
+        EXPECT_EQ(store.GetInt("QTD25"), c.kept ? 2 : 1);
+        EXPECT_EQ(store.HasKey("25"), c.kept);
+        EXPECT_EQ(store.GetInt("TOTALZRB"), c.kept ? 7 : 0);
+    }
+}
+
+// Another thread's reads see the committed keys only, and its writes are not swept into the
+// main thread's batch.
+TEST_F(KeyStoreTest, ABatchBelongsToTheThreadThatOpenedIt) {
+    KeyStore store(path_);
+    store.BeginBatch();
+    store.SetInt("TOTALZRB", 5);
+    std::int32_t seenByOther = -1;
+    std::thread other([&] {
+        seenByOther = store.GetInt("TOTALZRB", -2);
+        store.SetInt("CLICKSBANNER", 1);
+    });
+    other.join();
+    EXPECT_EQ(seenByOther, -2);
+    EXPECT_EQ(store.GetInt("TOTALZRB"), 5);
+    {
+        KeyStore peek(path_);  // a second connection sees what is on disk
+        EXPECT_EQ(peek.GetInt("CLICKSBANNER"), 1);
+        EXPECT_FALSE(peek.HasKey("TOTALZRB"));
+    }
+    store.EndBatch();
+    KeyStore reopened(path_);
+    EXPECT_EQ(reopened.GetInt("TOTALZRB"), 5);
+}
+
+// A valid store this process may not write is read, kept in place and never moved aside.
+TEST_F(KeyStoreTest, AReadOnlyFileIsUsedReadOnlyAndNotMovedAside) {
+    {
+        KeyStore store(path_);
+        store.SetInt("NumeroFase", 12);
+        store.SetString("GDPR", "0");
+    }
+    ::chmod(path_.c_str(), 0444);
+    // Root writes a 0444 file anyway; the immutable flag stops even root.
+    bool immutable = false;
+    if (::access(path_.c_str(), W_OK) == 0)
+        immutable = std::system(("chattr +i '" + path_ + "' 2>/dev/null").c_str()) == 0;
+    if (::access(path_.c_str(), W_OK) == 0) GTEST_SKIP() << "cannot make a file read-only here";
+    const std::string before = ReadFile(path_);
+    {
+        KeyStore store(path_);
+        EXPECT_TRUE(store.ReadOnly());
+        EXPECT_EQ(store.MovedAside(), "");
+        EXPECT_EQ(store.GetInt("NumeroFase"), 12);
+        EXPECT_EQ(store.GetString("GDPR"), "0");
+        const std::string log = engine::Log::TakeCaptured();
+        EXPECT_NE(log.find("read-only"), std::string::npos) << log;
+        // The session plays on with what it writes.
+        store.SetInt("NumeroFase", 13);
+        store.BeginBatch();
+        store.SetString("25", "true");
+        store.EndBatch();
+        EXPECT_EQ(store.GetInt("NumeroFase"), 13);
+        EXPECT_EQ(store.GetString("25"), "true");
+    }
+    if (immutable) std::system(("chattr -i '" + path_ + "'").c_str());
+    EXPECT_EQ(ReadFile(path_), before);
+    for (const auto& entry : fs::directory_iterator(dir_))
+        EXPECT_EQ(entry.path().string().find(".corrupt-"), std::string::npos) << entry.path();
+}
+
+TEST_F(KeyStoreTest, KeysOfUnknownKindAreNamedInTheWarning) {
+    {
+        KeyStore store(path_);
+        store.SetInt("good", 1);
+    }
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "INSERT INTO keys VALUES ('odd kind', 9, 1);"
+                               "INSERT INTO keys VALUES ('too big', 0, 9999999999)",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    engine::Log::TakeCaptured();
+    KeyStore store(path_);
+    EXPECT_EQ(store.GetInt("good"), 1);
+    const std::string log = engine::Log::TakeCaptured();
+    EXPECT_NE(log.find("ignored 2 keys"), std::string::npos) << log;
+    EXPECT_NE(log.find("\"odd kind\""), std::string::npos) << log;
+    EXPECT_NE(log.find("\"too big\""), std::string::npos) << log;
 }
 
 }  // namespace
