@@ -122,10 +122,14 @@ void ButtonPlayVideo::Pulse() {
 }
 
 void ButtonPlayVideo::RewardPlayer() {
-    videosWatched += 1;
-    Prefs::SetInt(keys::VideosWatched, videosWatched);
-    Prefs::SetInt(keys::VideosWatchedTotal, Prefs::GetInt(keys::VideosWatchedTotal) + 1);
-    Prefs::SetInt(keys::VideosWatchedTrophies, Prefs::GetInt(keys::VideosWatchedTrophies) + 1);
+    {
+        // The count and its totals are one record: a game killed here keeps all or none of them.
+        Prefs::Batch batch;
+        videosWatched = Prefs::SaturatingAdd(videosWatched, 1);
+        Prefs::SetInt(keys::VideosWatched, videosWatched);
+        Prefs::AddInt(keys::VideosWatchedTotal);
+        Prefs::AddInt(keys::VideosWatchedTrophies);
+    }
     AjustaNumeros();
     if (Videos::IsMilestone(videosWatched)) {
         makeZoom = true;

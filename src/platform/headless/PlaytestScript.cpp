@@ -385,41 +385,55 @@ void PlaytestScript::AddBuiltins() {
     });
     // One property of an object against a value: active, sprite, layer, order, x, y, alpha,
     // rotation (about z) or scale (x); numbers within 1e-4.
+    auto checkProperty = [](const Args& a) -> std::string {
+        static const char* known[] = {"active", "sprite", "layer", "order", "x", "y", "alpha", "rotation", "scale"};
+        for (const char* k : known)
+            if (a[1] == k) return "";
+        return "unknown property " + a[1] + " (active, sprite, layer, order, x, y, alpha, rotation, scale)";
+    };
+    auto objectHas = [this](const Args& a) -> Result {
+        GameObject* o = FindAny(a[0]);
+        if (!o) return Fail("no object \"" + a[0] + "\"");
+        SpriteRenderer* r = o->GetComponent<SpriteRenderer>();
+        const std::string& what = a[1];
+        std::string found;
+        double number = 0;
+        bool numeric = true;
+        Vector3 p = o->transform().position();
+        if (what == "active") found = o->activeInHierarchy() ? "true" : "false", numeric = false;
+        else if (what == "x") number = p.x;
+        else if (what == "y") number = p.y;
+        else if (what == "rotation") number = o->transform().eulerAngles().z;
+        else if (what == "scale") number = o->transform().lossyScale().x;
+        else if (!r) return Fail("\"" + a[0] + "\" has no sprite renderer");
+        else if (what == "sprite") found = r->sprite ? r->SpriteName() : "none", numeric = false;
+        else if (what == "layer") found = r->sortingLayerName, numeric = false;
+        else if (what == "order") number = r->sortingOrder;
+        else if (what == "alpha") number = r->color.a;
+        if (!numeric) {
+            if (found == a[2]) return Ok();
+            return Fail(a[0] + " " + what + " is " + found);
+        }
+        double expected = 0;
+        if (!ParseNumber(a[2], expected)) return Wrong("not a number: " + a[2]);
+        if (std::fabs(expected - number) <= 1e-4) return Ok();
+        return Fail(a[0] + " " + what + " is " + Num(number));
+    };
+    AddCommand("expect-object", 3, 3, checkProperty, objectHas);
+    // Runs until the property holds (a pulse reaching its end, a panel arriving).
     AddCommand(
-        "expect-object", 3, 3,
-        [](const Args& a) -> std::string {
-            static const char* known[] = {"active", "sprite", "layer", "order", "x", "y", "alpha", "rotation", "scale"};
-            for (const char* k : known)
-                if (a[1] == k) return "";
-            return "unknown property " + a[1] + " (active, sprite, layer, order, x, y, alpha, rotation, scale)";
+        "wait-object", 3, 4,
+        [checkProperty](const Args& a) {
+            std::string wrong = checkProperty(a);
+            return wrong.empty() ? CheckSeconds(a, 3) : wrong;
         },
-        [this](const Args& a) {
-            GameObject* o = FindAny(a[0]);
-            if (!o) return Fail("no object \"" + a[0] + "\"");
-            SpriteRenderer* r = o->GetComponent<SpriteRenderer>();
-            const std::string& what = a[1];
-            std::string found;
-            double number = 0;
-            bool numeric = true;
-            Vector3 p = o->transform().position();
-            if (what == "active") found = o->activeInHierarchy() ? "true" : "false", numeric = false;
-            else if (what == "x") number = p.x;
-            else if (what == "y") number = p.y;
-            else if (what == "rotation") number = o->transform().eulerAngles().z;
-            else if (what == "scale") number = o->transform().lossyScale().x;
-            else if (!r) return Fail("\"" + a[0] + "\" has no sprite renderer");
-            else if (what == "sprite") found = r->sprite ? r->SpriteName() : "none", numeric = false;
-            else if (what == "layer") found = r->sortingLayerName, numeric = false;
-            else if (what == "order") number = r->sortingOrder;
-            else if (what == "alpha") number = r->color.a;
-            if (!numeric) {
-                if (found == a[2]) return Ok();
-                return Fail(a[0] + " " + what + " is " + found);
+        [this, seconds, objectHas](const Args& a) {
+            long limit = seconds(a, 3, 60);
+            for (long f = 0;; ++f) {
+                Result r = objectHas(a);
+                if (r.status != Status::Failed || f >= limit) return r;
+                RunFrames(1);
             }
-            double expected = 0;
-            if (!ParseNumber(a[2], expected)) return Wrong("not a number: " + a[2]);
-            if (std::fabs(expected - number) <= 1e-4) return Ok();
-            return Fail(a[0] + " " + what + " is " + Num(number));
         });
     AddCommand("print-object", 1, 1, nullptr, [this](const Args& a) {
         GameObject* o = FindAny(a[0]);
