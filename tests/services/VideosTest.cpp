@@ -4,7 +4,10 @@
 // the bonus stage of each edition, the 3 s between taps and the ways out.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "creature/StageNumbers.h"
 #include "platform/ads/LocalAdNetwork.h"
@@ -24,6 +27,7 @@
 #include "state/GameComponents.h"
 #include "state/GameManager.h"
 #include "state/StoredKeys.h"
+#include "support/TempAssets.h"
 
 using namespace engine;
 
@@ -57,7 +61,7 @@ struct VideosScene : ::testing::Test {
         store.SetInt(keys::VideosWatched, watched);
         store.SetInt(keys::LastVideoEgg, lastCollected);
         EngineOptions o;
-        o.resources = &resources;
+        o.resources = resources.get();
         o.store = &store;
         e.reset();
         e = std::make_unique<Engine>(o);
@@ -102,7 +106,7 @@ struct VideosScene : ::testing::Test {
         Frames(2);
     }
 
-    Resources resources{Resources::DefaultRoots()};
+    std::unique_ptr<Resources> resources = std::make_unique<Resources>(Resources::DefaultRoots());
     KeyStore store{":memory:"};
     std::unique_ptr<Engine> e;
     Videos* videos = nullptr;
@@ -326,11 +330,34 @@ TEST_F(VideosScene, TheBackButtonLeavesForTheMenuOrTheEggStageAndCountsTheTime) 
     }
 }
 
+TEST_F(VideosScene, TheTestSettingStartsAtThirtyWithFifteenCollectedAndAButtonAlwaysUsable) {
+    // The real scene with its test setting turned on, in a root searched first.
+    std::ifstream in(std::string(ZT_SOURCE_ASSETS) + "/scenes/Videos.json");
+    nlohmann::json scene = nlohmann::json::parse(in);
+    for (auto& o : scene["objects"])
+        if (o["name"] == "Videos") o["components"][0]["testing"] = true;
+    TempAssets assets;
+    assets.Scene("Videos", scene.dump());
+    std::vector<std::string> roots = Resources::DefaultRoots();
+    roots.insert(roots.begin(), assets.Root());
+    resources = std::make_unique<Resources>(roots);
+    ASSERT_NO_FATAL_FAILURE(Open(2, 0, 10, "quorvia", false));
+    EXPECT_EQ(store.GetInt(keys::VideosWatched), 30);
+    EXPECT_EQ(store.GetInt(keys::LastVideoEgg), 15);
+    EXPECT_TRUE(button->MakeZoom());
+    Settle();
+    EXPECT_EQ(ButtonAlpha(), 1.0f);  // no video, yet usable
+    ASSERT_NO_FATAL_FAILURE(Tap("ButtonPlay"));
+    Seconds(0.8);
+    EXPECT_EQ(store.GetInt(keys::VideoEgg), 30);
+    e.reset();
+}
+
 TEST_F(VideosScene, WithoutTheAdSingletonsTheSceneGoesOn) {
     GameManager::SetEditionSettings("quorvia");
     store.SetInt(keys::VideosWatched, 3);
     EngineOptions o;
-    o.resources = &resources;
+    o.resources = resources.get();
     o.store = &store;
     e = std::make_unique<Engine>(o);
     ASSERT_TRUE(e->LoadSceneNow("Videos"));
