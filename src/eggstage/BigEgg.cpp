@@ -269,9 +269,11 @@ void BigEgg::FixedUpdate() {
     }
 
     if (faseGolden) {
-        float x = static_cast<float>(qtdeClicks);
-        bool atThreshold = x == qtdeClicksGoldenEtapa1 || x == qtdeClicksGoldenEtapa2 || x == qtdeClicksGoldenEtapa3 ||
-                           x == qtdeClicksGoldenEtapa4 || x == qtdeClicksGoldenEtapa5 || x == qtdeClicksGoldenTotal;
+        // A hit of power 2 or 3 may step over a threshold: crossing it counts as reaching it.
+        bool atThreshold = false;
+        for (float t : {qtdeClicksGoldenEtapa1, qtdeClicksGoldenEtapa2, qtdeClicksGoldenEtapa3, qtdeClicksGoldenEtapa4,
+                        qtdeClicksGoldenEtapa5, qtdeClicksGoldenTotal})
+            atThreshold = atThreshold || CrossedGolden(t);
         if (atThreshold) MovimentaGoldenEgg2();
         else MovimentaGoldenEgg1();
     } else {

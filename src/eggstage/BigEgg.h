@@ -38,6 +38,7 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void OnMouseDown() override;
+    void OnSceneLoadFailed() override;
     void Bind(engine::Fields& f) override;
 
     // Layout and stage kind.
@@ -115,6 +116,10 @@ public:
     void MovimentaEgg();
     void MovimentaGoldenEgg1();
     void MovimentaGoldenEgg2();
+    // Whether the last golden hit reached or stepped over threshold t.
+    bool CrossedGolden(float t) const {
+        return static_cast<float>(qtdeClicksAntes) < t && t <= static_cast<float>(qtdeClicks);
+    }
     void MovimentaEggJump();
 
     // Scene data.
@@ -153,6 +158,7 @@ public:
     bool isBlack = true;
     bool movSpecial = false;
     int qtdeClicks = 0;
+    int qtdeClicksAntes = 0;  // the count before the last hit, to tell which golden thresholds it crossed
     int qtdeClicksOpen = 15;
     int qtdeClicksStage1 = 8;
     int power = 1;

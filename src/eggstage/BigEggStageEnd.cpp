@@ -268,6 +268,19 @@ void BigEgg::MakeFadeOut() {
     else if (openKnife) SceneManager::LoadScene("Knife");
 }
 
+void BigEgg::OnSceneLoadFailed() {
+    // A mini-game whose scene would not load: the offer lapses and the stage goes on.
+    if (openPuzzle || openCard || openKnife) {
+        openPuzzle = openCard = openKnife = false;
+        startMinigame = false;
+        InactiveWarningMinigame();
+        if (GameManager::instance) GameManager::instance->ClearStageData();
+        DisableCollider(false);
+    }
+    showPanelBlack = false;
+    Fade::GiveBack(panelBlack);
+}
+
 void BigEgg::ExitHome() {
     UpdateTimePlaying();
     Prefs::DeleteKey(keys::ShowSplash);

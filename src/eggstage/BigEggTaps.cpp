@@ -66,6 +66,8 @@ bool BigEgg::ZorblinEhRaro() const { return zorblinGrupoClass && zorblinGrupoCla
 
 void BigEgg::OnMouseDown() {
     if (PanelVisible() || startMinigame || startRoleta || warningOnScreen || playingCoin) return;
+    // The egg is swelling open: a strike now would belong to the next egg.
+    if (horaOpenEgg > 0 || abrir) return;
     if (numMovimento == -1) numMovimento = Random::Value() <= 0.5f || faseGolden || testando ? 1 : 2;
     bool toolShown = itemBreaker && itemBreaker->activeSelf();
     if (!moveEgg && !jumping && toolShown && itemBreakerClass && !itemBreakerClass->shootingArrow) {
@@ -92,8 +94,13 @@ void BigEgg::CheckEggClick() {
             movendoEsquerda = true;
             qtdeMovs = 0;
             angle += faseGolden ? 2 * velocidade : velocidade;
+            qtdeClicksAntes = qtdeClicks;
             qtdeClicks += power;
             if (!faseGolden && qtdeClicks > qtdeClicksOpen) qtdeClicks = qtdeClicksOpen;
+            // The golden egg opens on its exact total: a strong tool's last hit lands on it
+            // instead of passing it, so every tool can finish the egg.
+            const int goldenTotal = static_cast<int>(qtdeClicksGoldenTotal);
+            if (faseGolden && qtdeClicksAntes < goldenTotal && qtdeClicks > goldenTotal) qtdeClicks = goldenTotal;
         }
         if (ZorblinEhRaro() && qtdeClicks <= qtdeClicksOpen - 1 && !faseGolden) {
             ShowStar(true);
@@ -237,7 +244,13 @@ void BigEgg::OpenEgg() {
         }
     }
     if (!abrir) return;
-    if (itemBreakerClass) itemBreakerClass->ClearArrows();
+    if (itemBreakerClass) {
+        itemBreakerClass->ClearArrows();
+        // A strike under way is this egg's: it ends here, and no hit of it counts on the next.
+        if (itemBreakerClass->Move()) itemBreakerClass->SetWeapon(itemBreakerClass->weaponName);
+        itemBreakerClass->Move(false);
+    }
+    clickMouseButton = false;
     PlaySound(1);
     if (spRenderer) spRenderer->sortingLayerName = "Default";
     horaEfeito = now;

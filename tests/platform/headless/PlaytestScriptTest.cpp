@@ -94,6 +94,9 @@ TEST(PlaytestScript, ExitCodesTellAFailedExpectationFromAWrongScript) {
         {"wait-object Ghost x 0 0.1\n", 1, "t.play:1: wait-object: no object \"Ghost\""},
         {"wait-object Ghost size 1\n", 2, "unknown property size"},
         {"wait-object Ghost x 0 soon\n", 2, "not a number of seconds: soon"},
+        {"wait 2147483648\n", 2, "t.play:1: wait: more than 3600 s"},
+        {"tap-until BigEgg K 1 0.5 99999\n", 2, "more than 3600 s"},
+        {"frames 9999999999\n", 2, "frames: more than 864000 frames"},
     };
     for (const Case& c : cases) {
         Engine e;
