@@ -72,6 +72,7 @@ void BigEgg::Bind(Fields& f) {
     f.Field("imageMedium", imageMedium);
     f.Field("imageRare", imageRare);
     f.Field("imageMrare", imageMrare);
+    f.Field("imageBaby", imageBaby);
     f.Field("testando", testando);
     f.Field("versionWithCoins", versionWithCoins);
     f.Field("tempoBlack", tempoBlack);
@@ -127,6 +128,7 @@ void BigEgg::FindObjects() {
     buttonTrophies = Named("ButtonTrophies");
     buttonVote = Named("ButtonVote");
     buttonHome = Named("ButtonHome");
+    ShowHomeButton(true);
     gameLevels = Named("GameLevels");
     gameCoins = Named("GameCoins");
     panelBlack = Named("PanelBlack");
@@ -377,6 +379,8 @@ void BigEgg::DefineLayoutFaseGolden() {
             RefreshLabelClicks(true);
         } else if (spRenderer) {
             spRenderer->sprite = imageEgg;
+            // A stage played in place has its first egg chosen already: its picture stays.
+            if (!faseGolden) ShowChosenEggImage();
         }
         Vector3 s = transform().localScale();
         transform().SetLocalScale({sizeXoriginal, sizeYoriginal, s.z});
@@ -392,7 +396,10 @@ void BigEgg::DefineLayoutFaseGolden() {
     } else {
         EnableObjectCollectors(true);
     }
-    if (itemBreakerClass) itemBreakerClass->SetWeapon("hand");
+    // The rubber hammer a player earned with a video stays until the scene is left or a golden
+    // stage is laid out; any other tool goes back to the hand.
+    if (itemBreakerClass && (faseGolden || itemBreakerClass->Weapon() != Weapons::rubberHammer))
+        itemBreakerClass->SetWeapon("hand");
 }
 
 void BigEgg::InactiveSmallEggs() {

@@ -65,6 +65,8 @@ public:
     void MakeZoomButtonAlmanix();
     void MakeFadeOut();
     void ExitHome();
+    // The home button in the play HUD: shown only without coins.
+    void ShowHomeButton(bool on);
     void UpdateTimePlaying();
     void ReposicionaTudo();
     void OcultaStageNumbers();
@@ -86,6 +88,8 @@ public:
     void ChooseEggOpen(const std::string& type = "", engine::GameObject* egg = nullptr,
                        engine::GameObject* eggNot = nullptr);
     void SetImageEgg();
+    // The chosen small egg's rarity picture on the big egg (other rarities keep the current one).
+    void ShowChosenEggImage();
     void ChangeEggImage();
     void OpenEgg();
     void TurnZorblinBlack(bool turnBlack, engine::GameObject* zorblinObject = nullptr);
@@ -132,6 +136,7 @@ public:
     const engine::Sprite* imageMedium = nullptr;
     const engine::Sprite* imageRare = nullptr;
     const engine::Sprite* imageMrare = nullptr;
+    const engine::Sprite* imageBaby = nullptr;
     bool testando = false;
     bool versionWithCoins = false;
 

@@ -119,10 +119,13 @@ void BigEgg::ShowPanelStage(bool show, bool backing) {
     float c = ScreenCentreX();
     float x = show ? c : c - 600;
     auto hud = [&](bool on) {
-        if (versionWithCoins) Show(menuVrbSmall, on);
-        else Show(buttonHome, on);
+        ShowHomeButton(on);
+        if (versionWithCoins) {
+            Show(menuVrbSmall, on);
+            if (!on) Show(menuVrb, false);  // an open tool menu closes with the stage
+            Show(gameCoins, on);
+        }
         Show(gameLevels, on);
-        if (versionWithCoins) Show(gameCoins, on);
     };
     if (show) {
         if (backgroundClass) backgroundClass->ChooseBackgroundDefault();
@@ -316,11 +319,16 @@ void BigEgg::ResetSmallEggs() {
         if (auto* small = e->GetComponent<SmallEgg>()) small->ResetMovement();
 }
 
+void BigEgg::ShowHomeButton(bool on) {
+    // With coins the tool menus take the home button's place in the play HUD.
+    Show(buttonHome, on && !versionWithCoins);
+}
+
 void BigEgg::SetStartRoleta(bool value) {
     startRoleta = value;
     if (value) eggAux = smallEgg;
     else ChooseEggOpen("", eggAux);
-    Show(buttonHome, !value);
+    ShowHomeButton(!value);
     for (GameObject* slot : GameObject::FindGameObjectsWithTag("ZorblinGrupoRoleta"))
         if (auto* z = slot->GetComponent<Zorblin>()) z->startMinigameRoleta = true;
 }

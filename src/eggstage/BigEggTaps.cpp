@@ -177,6 +177,14 @@ void BigEgg::ChooseEggOpen(const std::string& type, GameObject* egg, GameObject*
     smallEgg = egg;
     if (zorblinGrupoClass) zorblinGrupoClass->ChooseZorblin(chosen->numZorblin, true);
     chosen->shakeSelected = true;
+    ShowChosenEggImage();
+    RefreshLabelClicks(true);
+    qtdeCoinsEgg = chosen->qtdeCoins;
+}
+
+void BigEgg::ShowChosenEggImage() {
+    auto* chosen = smallEgg ? smallEgg->GetComponent<SmallEgg>() : nullptr;
+    if (!chosen || !spRenderer) return;
     const Sprite* image = nullptr;
     switch (chosen->typeEgg) {
         case Eggs::common: image = commonEgg; break;
@@ -185,9 +193,7 @@ void BigEgg::ChooseEggOpen(const std::string& type, GameObject* egg, GameObject*
         case Eggs::mrare: image = mrareEgg; break;
         default: break;
     }
-    if (image && spRenderer) spRenderer->sprite = image;
-    RefreshLabelClicks(true);
-    qtdeCoinsEgg = chosen->qtdeCoins;
+    if (image) spRenderer->sprite = image;
 }
 
 void BigEgg::SetImageEgg() {
@@ -201,6 +207,9 @@ void BigEgg::SetImageEgg() {
             case Eggs::medium: qtdeClicksOpen = 15, qtdeCoinsEgg = 2, image = imageMedium; break;
             case Eggs::rare: qtdeClicksOpen = 20, qtdeCoinsEgg = 3, image = imageRare; break;
             case Eggs::mrare: qtdeClicksOpen = 30, qtdeCoinsEgg = 5, image = imageMrare; break;
+            // The second generation's 30-video egg holds a baby: as many taps and coins as the
+            // first generation's 30-video egg, in a picture of its own.
+            case Eggs::baby: qtdeClicksOpen = 30, qtdeCoinsEgg = 5, image = imageBaby; break;
             default: return;
         }
     }
@@ -211,10 +220,10 @@ void BigEgg::ChangeEggImage() {
     for (int k = 5; k >= 1; --k) {
         GameObject* overlay = rachado[k - 1];
         if (!overlay || overlay->activeSelf()) continue;
-        if (static_cast<float>(qtdeClicksOpen) / 6.0f * static_cast<float>(k) <= static_cast<float>(qtdeClicks)) {
+        // Every crack the count has passed: a jump asks once per landing, and a strong hit
+        // may pass two thresholds at once.
+        if (static_cast<float>(qtdeClicksOpen) / 6.0f * static_cast<float>(k) <= static_cast<float>(qtdeClicks))
             overlay->SetActive(true);
-            return;
-        }
     }
 }
 

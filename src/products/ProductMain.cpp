@@ -5,6 +5,7 @@
 #include <iostream>
 #include <random>
 
+#include "cards/CardScriptCommands.h"
 #include "platform/ads/AdScriptCommands.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsScriptCommands.h"
@@ -15,6 +16,7 @@
 #include "platform/headless/PlaytestScript.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/store/KeyStore.h"
+#include "puzzle/PuzzleScriptCommands.h"
 #include "state/GameComponents.h"
 #include "state/GameManager.h"
 
@@ -27,6 +29,8 @@ int RunScript(Engine& engine, const LaunchOptions& o) {
     AddAdScriptCommands(script);
     AddAnalyticsScriptCommands(script);
     AddScreenshotCommand(script);
+    AddPuzzleScriptCommands(script);
+    AddCardScriptCommands(script);
     bool parsed;
     if (o.script == "-") {
         parsed = script.Parse(std::cin, "stdin");

@@ -30,6 +30,15 @@
 #include "frontend/PanelBlack.h"
 #include "frontend/PanelWhite.h"
 #include "frontend/Splash.h"
+#include "cards/ButtonPlayCards.h"
+#include "cards/ButtonRestartCards.h"
+#include "cards/Card.h"
+#include "cards/Cards.h"
+#include "cards/EffectCard.h"
+#include "cards/NumberCards.h"
+#include "cards/ObjectData.h"
+#include "cards/ZoomIn.h"
+#include "cards/ZoomOut.h"
 #include "collection/ButtonBack.h"
 #include "collection/ButtonHome.h"
 #include "collection/Led.h"
@@ -48,6 +57,11 @@
 #include "eggstage/ReloadStage.h"
 #include "eggstage/SmallEgg.h"
 #include "platform/data/ComponentRegistry.h"
+#include "puzzle/ButtonPlayPuzzle.h"
+#include "puzzle/ButtonRestartPuzzle.h"
+#include "puzzle/Effect.h"
+#include "puzzle/Puzzle.h"
+#include "puzzle/ZorblinPuzzle.h"
 #include "roulette/ButtonPlayRoleta.h"
 #include "roulette/ImageMinigame.h"
 #include "roulette/LedMovements.h"
@@ -130,4 +144,18 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<StarRoleta>();
     engine::ComponentRegistry::Add<WarningMinigame>();
     engine::ComponentRegistry::Add<ZorblinRoleta>();
+    engine::ComponentRegistry::Add<Puzzle>();
+    engine::ComponentRegistry::Add<ButtonPlayPuzzle>();
+    engine::ComponentRegistry::Add<ButtonRestartPuzzle>();
+    engine::ComponentRegistry::Add<ZorblinPuzzle>();
+    engine::ComponentRegistry::Add<Effect>();
+    engine::ComponentRegistry::Add<Cards>();
+    engine::ComponentRegistry::Add<Card>();
+    engine::ComponentRegistry::Add<NumberCards>();
+    engine::ComponentRegistry::Add<EffectCard>();
+    engine::ComponentRegistry::Add<ZoomIn>();
+    engine::ComponentRegistry::Add<ZoomOut>();
+    engine::ComponentRegistry::Add<ObjectData>();
+    engine::ComponentRegistry::Add<ButtonRestartCards>();
+    engine::ComponentRegistry::Add<ButtonPlayCards>();
 }

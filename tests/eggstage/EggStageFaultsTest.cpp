@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "creature/ItemBreaker.h"
+#include "creature/Weapons.h"
 #include "eggstage/BigEgg.h"
 #include "eggstage/SmallEgg.h"
 #include "platform/ads/LocalAdNetwork.h"
@@ -74,6 +75,64 @@ TEST_F(EggStage, NoStrikeOfAnOpeningEggCountsOnTheNextOne) {
     Play("wait 1.5\ntap BigEgg\nwait 2.5\ntap BigEgg\nwait 3\n");
     EXPECT_EQ(store.GetInt(keys::TotalZrb), 2);
     EXPECT_EQ(egg->qtdeClicks, 0) << "the next egg starts a tap down";
+}
+
+// The picture on the big egg is the chosen egg's rarity's, at every moment, also on the first
+// egg of a stage played in place.
+void ExpectBigEggShowsItsEgg(BigEgg* egg) {
+    ASSERT_NE(egg->smallEgg, nullptr);
+    const Sprite* want = nullptr;
+    switch (egg->smallEgg->GetComponent<SmallEgg>()->typeEgg) {
+    case Eggs::common: want = egg->commonEgg; break;
+    case Eggs::medium: want = egg->mediumEgg; break;
+    case Eggs::rare: want = egg->rareEgg; break;
+    case Eggs::mrare: want = egg->mrareEgg; break;
+    default: return;
+    }
+    EXPECT_EQ(egg->GetComponent<SpriteRenderer>()->sprite, want) << egg->smallEgg->name;
+}
+
+// A rubber hammer earned with a video stays for the next stage played in place.
+TEST_F(EggStage, TheNextStageInPlaceKeepsTheHammerAndShowsItsFirstEggsPicture) {
+    Open(12);
+    ExpectBigEggShowsItsEgg(egg);
+    breaker->SetWeapon("");
+    ASSERT_EQ(breaker->Weapon(), Weapons::rubberHammer);
+    Play("tap-until BigEgg NumeroFase 13 0.4 300\nwait 2.5\ntap BigEgg\nwait 4\ntap ButtonPlay\nwait 3\n");
+    ASSERT_EQ(egg->numeroFase, 13);
+    EXPECT_EQ(breaker->Weapon(), Weapons::rubberHammer);
+    ExpectBigEggShowsItsEgg(egg);
+}
+
+// Without coins the home button is the play HUD's way out: it greys, fades to black and
+// leaves for the menu, booking the minutes played and forgetting the way back marker.
+TEST_F(EggStage, WithoutCoinsTheHomeButtonLeavesForTheMenu) {
+    Open(3);
+    egg->versionWithCoins = false;
+    egg->ShowHomeButton(true);
+    store.SetString(keys::ShowSplash, "true");
+    Play("tap-until BigEgg TOTALZRB 1 0.5 60\nexpect-object ButtonHome active true\ntap ButtonHome\n"
+         "wait-scene-request Splash 3\n");
+    EXPECT_FALSE(store.HasKey(keys::ShowSplash));
+    EXPECT_GT(store.GetFloat(keys::TotalTimeEggs), 0);
+    EXPECT_EQ(store.GetString(keys::GameplaySaves), "true");
+}
+
+// The level digits stay where they are when a stage is played in place, clear of the home
+// button's circle.
+TEST_F(EggStage, TheLevelDigitsStayClearOfTheButtons) {
+    Open(1233);
+    egg->versionWithCoins = false;
+    egg->ShowHomeButton(true);
+    auto rightEdge = [] { return GameObject::Find("LevelNumber1")->transform().position().x + 0.25f; };
+    GameObject* home = GameObject::Find("ButtonHome");
+    const float homeLeft = home->transform().position().x - 0.6f * home->transform().lossyScale().x;
+    const float before = GameObject::Find("GameLevels")->transform().position().x;
+    EXPECT_LT(rightEdge(), homeLeft);
+    Play("tap-until BigEgg NumeroFase 1234 0.4 300\nwait 2.5\ntap BigEgg\nwait 4\ntap ButtonPlay\nwait 3\n");
+    ASSERT_EQ(egg->numeroFase, 1234);
+    EXPECT_FLOAT_EQ(GameObject::Find("GameLevels")->transform().position().x, before);
+    EXPECT_LT(rightEdge(), homeLeft);
 }
 
 }  // namespace

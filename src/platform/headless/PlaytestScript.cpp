@@ -96,6 +96,32 @@ void PlaytestScript::AddCommand(const std::string& name, int minArgs, int maxArg
     commands_[name] = {minArgs, maxArgs, std::move(check), std::move(handler)};
 }
 
+// A press and its release at a world point, handled in the next frame.
+void PlaytestScript::TapAt(Vector2 world) {
+    Vector2 screen = WorldToScreen(world);
+    // Whatever is drawn over the scene (a shown ad) sees the press first, as in a window.
+    if (Overlays::OfferPress(screen)) {
+        Overlays::OfferRelease(screen);
+    } else {
+        engine_.Input().QueuePress(screen);
+        engine_.Input().QueueRelease(screen);
+    }
+    RunFrames(1);
+}
+
+// Taps the object at its collider's centre: a player's tap, so whatever covers that point
+// takes it.
+PlaytestScript::Result PlaytestScript::TapObject(GameObject& o) {
+    Collider2D* c = o.GetComponent<Collider2D>();
+    if (!c) return Wrong("\"" + o.name + "\" has no collider to tap");
+    // A finger reaches only what is on the screen (things are often hidden off it).
+    Vector2 screen = WorldToScreen(c->Shape().center);
+    if (screen.x < 0 || screen.x > kScreenWidth || screen.y < 0 || screen.y > kScreenHeight)
+        return Fail("\"" + o.name + "\" is off the screen");
+    TapAt(c->Shape().center);
+    return Ok();
+}
+
 bool PlaytestScript::Tokenize(const std::string& line, Args& tokens, std::string& error) {
     tokens.clear();
     std::size_t i = 0;
@@ -251,31 +277,11 @@ void PlaytestScript::AddBuiltins() {
             return Ok();
         });
 
-    // A press and its release at a world point, handled in the next frame.
-    auto tapAt = [this](Vector2 world) {
-        Vector2 screen = WorldToScreen(world);
-        // Whatever is drawn over the scene (a shown ad) sees the press first, as in a window.
-        if (Overlays::OfferPress(screen)) {
-            Overlays::OfferRelease(screen);
-        } else {
-            engine_.Input().QueuePress(screen);
-            engine_.Input().QueueRelease(screen);
-        }
-        RunFrames(1);
-    };
-    // Taps the named object at its collider's centre: a player's tap, so whatever covers
-    // that point takes it.
-    auto tapObject = [this, tapAt](const std::string& name) -> Result {
+    auto tapAt = [this](Vector2 world) { TapAt(world); };
+    auto tapObject = [this](const std::string& name) -> Result {
         GameObject* o = engine_.Find(name);
         if (!o) return Fail("no active object \"" + name + "\"");
-        Collider2D* c = o->GetComponent<Collider2D>();
-        if (!c) return Wrong("\"" + name + "\" has no collider to tap");
-        // A finger reaches only what is on the screen (things are often hidden off it).
-        Vector2 screen = WorldToScreen(c->Shape().center);
-        if (screen.x < 0 || screen.x > kScreenWidth || screen.y < 0 || screen.y > kScreenHeight)
-            return Fail("\"" + name + "\" is off the screen");
-        tapAt(c->Shape().center);
-        return Ok();
+        return TapObject(*o);
     };
     AddCommand("tap", 1, 1, nullptr, [tapObject](const Args& a) { return tapObject(a[0]); });
     AddCommand(

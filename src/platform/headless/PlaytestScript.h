@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
+
 namespace engine {
 
 class Engine;
@@ -41,6 +43,10 @@ public:
     long FramesFor(double seconds) const;
     Engine& engine() { return engine_; }
     std::ostream& out() { return out_; }
+    // A player's tap at a world point, or on an object's collider centre (which must be on
+    // the screen); each runs one frame.
+    void TapAt(Vector2 world);
+    Result TapObject(GameObject& object);
     // Every object of that name, active ones first, then inactive ones.
     GameObject* FindAny(const std::string& name) const;
 

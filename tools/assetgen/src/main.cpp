@@ -86,6 +86,10 @@ int main(int argc, char** argv) {
             addSoundJobs(jobs, out);
             addRouletteJobs(jobs, out);
             addRouletteSoundJobs(jobs, out);
+            addPuzzleJobs(jobs, out);
+            addPuzzleSoundJobs(jobs, out);
+            addCardsJobs(jobs, out);
+            addCardsSoundJobs(jobs, out);
             if (!only.empty()) {
                 std::vector<Job> kept;
                 for (Job& j : jobs)
