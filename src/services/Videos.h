@@ -42,14 +42,13 @@ public:
     static bool IsMilestone(int count);
     // The night background shows before 06:00 and from 20:00.
     static bool IsNight(int hour) { return hour < 6 || hour >= 20; }
+    int VideosWatched() const { return videosWatched; }
+    bool ShowPanelBlack() const { return showPanelBlack; }
 
     const engine::Sprite* backgroundDay = nullptr;
     const engine::Sprite* backgroundNight = nullptr;
     // Starts as if 30 videos were watched and 15 collected, with the button always usable.
     bool testing = false;
-
-    int VideosWatched() const { return videosWatched; }
-    bool ShowPanelBlack() const { return showPanelBlack; }
 
 private:
     void CheckPlayButton();
