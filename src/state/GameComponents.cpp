@@ -39,10 +39,14 @@
 #include "cards/ObjectData.h"
 #include "cards/ZoomIn.h"
 #include "cards/ZoomOut.h"
+#include "collection/Almanix.h"
 #include "collection/ButtonBack.h"
+#include "collection/ButtonNav.h"
+#include "collection/Detail.h"
 #include "collection/ButtonHome.h"
 #include "collection/Led.h"
 #include "collection/Nomes.h"
+#include "collection/Pagina.h"
 #include "eggstage/BigEgg.h"
 #include "eggstage/BGCollector.h"
 #include "eggstage/Background.h"
@@ -102,6 +106,10 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<ButtonHome>();
     engine::ComponentRegistry::Add<Led>();
     engine::ComponentRegistry::Add<Nomes>();
+    engine::ComponentRegistry::Add<Almanix>();
+    engine::ComponentRegistry::Add<Pagina>();
+    engine::ComponentRegistry::Add<ButtonNav>();
+    engine::ComponentRegistry::Add<Detail>();
     engine::ComponentRegistry::Add<ReloadStage>();
     engine::ComponentRegistry::Add<SmallEgg>();
     engine::ComponentRegistry::Add<Folha>();

@@ -36,6 +36,7 @@ void addPuzzleJobs(std::vector<Job>& jobs, Output& out);
 void addPuzzleSoundJobs(std::vector<Job>& jobs, Output& out);
 void addCardsJobs(std::vector<Job>& jobs, Output& out);
 void addCardsSoundJobs(std::vector<Job>& jobs, Output& out);
+void addAlmanixJobs(std::vector<Job>& jobs, Output& out);
 
 // One picture of w x h pixels drawn by draw(cairo_t*) and saved as the resource `name`.
 template <class F>

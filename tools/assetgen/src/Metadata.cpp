@@ -56,6 +56,8 @@ const std::vector<PrefixInfo>& prefixes() {
         {"Sprites/Cards/Lupa", 160, "the magnifier 3.5 units, its glass 2.4 across"},
         {"Sprites/Cards/PanelBlack", 10800, "7.6 x 13.2 units at the board's scale 108"},
         {"Sprites/Cards/PanelGold", 1100, "7.6 x 13.2 units at the gold board's scale 11"},
+        {"Sprites/Almanix/", 100, "book page 7 x 7.6 units, title ribbon 4.4 units"},
+        {"Sprites/Almanix/Led", 160, "96 px light 0.6 unit"},
         {"Sprites/Ads/", 100, "drawn in screen pixels by the game; 100 keeps them 1:1 with the view"},
     };
     return v;

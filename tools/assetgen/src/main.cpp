@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
             addVersusJobs(jobs, out);
             addVideosJobs(jobs, out);
             addVideosSoundJobs(jobs, out);
+            addAlmanixJobs(jobs, out);
             addSoundJobs(jobs, out);
             addRouletteJobs(jobs, out);
             addRouletteSoundJobs(jobs, out);
