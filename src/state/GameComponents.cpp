@@ -79,6 +79,8 @@
 #include "services/AdsController.h"
 #include "services/FirebaseController.h"
 #include "services/GoogleMobileAdmobScript.h"
+#include "services/ButtonPlayVideo.h"
+#include "services/Videos.h"
 #include "state/GameManager.h"
 
 void RegisterGameComponents() {
@@ -86,6 +88,8 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<GameManager>();
     engine::ComponentRegistry::Add<AdsController>();
     engine::ComponentRegistry::Add<GoogleMobileAdmobScript>();
+    engine::ComponentRegistry::Add<Videos>();
+    engine::ComponentRegistry::Add<ButtonPlayVideo>();
     engine::ComponentRegistry::Add<FirebaseController>();
     engine::ComponentRegistry::Add<BigEgg>();
     engine::ComponentRegistry::Add<ButtonPlay>();
