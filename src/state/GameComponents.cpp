@@ -60,6 +60,7 @@
 #include "eggstage/EggMovements.h"
 #include "eggstage/ReloadStage.h"
 #include "eggstage/SmallEgg.h"
+#include "eggstage/TapHint.h"
 #include "platform/data/ComponentRegistry.h"
 #include "puzzle/ButtonPlayPuzzle.h"
 #include "puzzle/ButtonRestartPuzzle.h"
@@ -102,6 +103,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<BigCoin>();
     engine::ComponentRegistry::Add<ParticleCoins>();
     engine::ComponentRegistry::Add<EggMovements>();
+    engine::ComponentRegistry::Add<TapHint>();
     engine::ComponentRegistry::Add<ButtonBack>();
     engine::ComponentRegistry::Add<ButtonHome>();
     engine::ComponentRegistry::Add<Led>();
