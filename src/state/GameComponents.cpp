@@ -27,6 +27,7 @@
 #include "frontend/ButtonVote.h"
 #include "frontend/EditionSprite.h"
 #include "frontend/GDPR.h"
+#include "frontend/LinkNotice.h"
 #include "frontend/PanelBlack.h"
 #include "frontend/PanelWhite.h"
 #include "frontend/Splash.h"
@@ -39,10 +40,14 @@
 #include "cards/ObjectData.h"
 #include "cards/ZoomIn.h"
 #include "cards/ZoomOut.h"
+#include "collection/Almanix.h"
 #include "collection/ButtonBack.h"
+#include "collection/ButtonNav.h"
+#include "collection/Detail.h"
 #include "collection/ButtonHome.h"
 #include "collection/Led.h"
 #include "collection/Nomes.h"
+#include "collection/Pagina.h"
 #include "eggstage/BigEgg.h"
 #include "eggstage/BGCollector.h"
 #include "eggstage/Background.h"
@@ -56,6 +61,7 @@
 #include "eggstage/EggMovements.h"
 #include "eggstage/ReloadStage.h"
 #include "eggstage/SmallEgg.h"
+#include "eggstage/TapHint.h"
 #include "platform/data/ComponentRegistry.h"
 #include "puzzle/ButtonPlayPuzzle.h"
 #include "puzzle/ButtonRestartPuzzle.h"
@@ -75,6 +81,8 @@
 #include "services/AdsController.h"
 #include "services/FirebaseController.h"
 #include "services/GoogleMobileAdmobScript.h"
+#include "services/ButtonPlayVideo.h"
+#include "services/Videos.h"
 #include "state/GameManager.h"
 
 void RegisterGameComponents() {
@@ -82,6 +90,8 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<GameManager>();
     engine::ComponentRegistry::Add<AdsController>();
     engine::ComponentRegistry::Add<GoogleMobileAdmobScript>();
+    engine::ComponentRegistry::Add<Videos>();
+    engine::ComponentRegistry::Add<ButtonPlayVideo>();
     engine::ComponentRegistry::Add<FirebaseController>();
     engine::ComponentRegistry::Add<BigEgg>();
     engine::ComponentRegistry::Add<ButtonPlay>();
@@ -94,10 +104,16 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<BigCoin>();
     engine::ComponentRegistry::Add<ParticleCoins>();
     engine::ComponentRegistry::Add<EggMovements>();
+    engine::ComponentRegistry::Add<TapHint>();
+    engine::ComponentRegistry::Add<LinkNotice>();
     engine::ComponentRegistry::Add<ButtonBack>();
     engine::ComponentRegistry::Add<ButtonHome>();
     engine::ComponentRegistry::Add<Led>();
     engine::ComponentRegistry::Add<Nomes>();
+    engine::ComponentRegistry::Add<Almanix>();
+    engine::ComponentRegistry::Add<Pagina>();
+    engine::ComponentRegistry::Add<ButtonNav>();
+    engine::ComponentRegistry::Add<Detail>();
     engine::ComponentRegistry::Add<ReloadStage>();
     engine::ComponentRegistry::Add<SmallEgg>();
     engine::ComponentRegistry::Add<Folha>();
