@@ -54,6 +54,10 @@ BotHooks SoakBotHooks(Engine& engine) {
         *before = now;
         return broken;
     };
+    // The mini-games are played to a win or a loss now and then, with the same real taps.
+    h.moves.push_back({"Cards", 0.04, {{"play-cards", "win", "120"}}});
+    h.moves.push_back({"Cards", 0.02, {{"play-cards", "lose", "120"}}});
+    h.moves.push_back({"Puzzle", 0.04, {{"tap", "ButtonPlayPuzzle"}, {"wait", "3.2"}, {"wait-puzzle", "whole", "40"}, {"tap", "ButtonPlayPuzzle"}}});
     return h;
 }
 

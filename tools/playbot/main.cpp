@@ -15,6 +15,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -104,7 +105,8 @@ private:
         if (f_.runs > 1) ++f_.restarts;
         const std::uint64_t seed = rng_.Next();
         const bool planKill = rng_.Value() < o_.killChance;
-        const long killAfter = rng_.Int(1, 400);     // lines of the bot's output
+        // Lines of the bot's output, somewhere within what a whole run says.
+        const long killAfter = rng_.Int(1, static_cast<int>(std::max(2.0, linesPerRun_)));
         const int killDelayUs = rng_.Int(0, 4000);  // then a moment later, inside a frame
         std::string seedText = std::to_string(seed % 1000000007u);
 
@@ -168,6 +170,7 @@ private:
         int status = 0;
         waitpid(pid, &status, 0);
         if (killed && WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) ++f_.kills;
+        if (!killed && !hung) linesPerRun_ = 0.8 * linesPerRun_ + 0.2 * static_cast<double>(lines);
 
         std::string errors = ReadFrom(stderrFile, startSize);
         if (Sanitizer(errors)) {
@@ -272,6 +275,7 @@ private:
     Figures f_;
     keys::Ledger before_;
     std::int64_t maxStage_ = 0;
+    double linesPerRun_ = 30;
     std::set<std::string> unlisted_, moved_;
 };
 

@@ -31,7 +31,7 @@ struct Bot {
     std::string refusedRequest;  // the missing scene last reported, until another is asked for
     double quietSince = 0;       // loop time of the last change
     GameObject* lastTarget = nullptr;
-    long actions = 0, taps = 0, ads = 0;
+    long actions = 0, taps = 0, ads = 0, moves = 0;
     std::vector<std::string> breaks;
 
     Bot(PlaytestScript& s, const BotHooks& h, std::uint64_t seed) : script(s), hooks(h), rng(seed) {}
@@ -110,10 +110,21 @@ struct Bot {
         } else if (n && r < 0.015 && n->BannerVisible()) {
             n->ClickBanner();
             script.RunFrames(1);
-        } else {
+        } else if (!TryMove()) {
             Tap();
         }
         Wait();
+    }
+
+    bool TryMove() {
+        for (const auto& m : hooks.moves) {
+            if (m.scene != engine().ActiveSceneName() || Chance() >= m.chance) continue;
+            ++moves;
+            for (const auto& line : m.lines)
+                if (script.RunCommand(line).status != Status::Ok) break;
+            return true;
+        }
+        return false;
     }
 
     void Restart(const char* why, const std::string& what) {
@@ -186,7 +197,7 @@ void AddBotScriptCommand(PlaytestScript& script, BotHooks hooks) {
                 bot.Observe();
             }
             bot.Check();
-            script.out() << "bot-done actions=" << bot.actions << " taps=" << bot.taps << " ads=" << bot.ads << std::endl;
+            script.out() << "bot-done actions=" << bot.actions << " taps=" << bot.taps << " ads=" << bot.ads << " moves=" << bot.moves << std::endl;
             if (!bot.breaks.empty()) return {Status::Failed, bot.breaks.front()};
             return {};
         });

@@ -26,6 +26,14 @@ struct BotHooks {
     // and at the end.
     std::function<std::vector<std::string>()> check;
     std::string firstScene = "Splash";
+    // Whole moves of the games' own script commands (a card game played to a win), taken now
+    // and then in their scene instead of a tap. Their outcome does not matter to the bot.
+    struct Move {
+        std::string scene;
+        double chance = 0;
+        std::vector<std::vector<std::string>> lines;
+    };
+    std::vector<Move> moves;
 };
 
 void AddBotScriptCommand(PlaytestScript& script, BotHooks hooks);

@@ -235,6 +235,21 @@ int PlaytestScript::Run() {
     return 0;
 }
 
+PlaytestScript::Result PlaytestScript::RunCommand(const Args& tokens) {
+    if (tokens.empty()) return Wrong("no command");
+    auto it = commands_.find(tokens[0]);
+    if (it == commands_.end()) return Wrong("unknown command \"" + tokens[0] + "\"");
+    const Command& c = it->second;
+    Args args(tokens.begin() + 1, tokens.end());
+    if (static_cast<int>(args.size()) < c.minArgs || static_cast<int>(args.size()) > c.maxArgs)
+        return Wrong(tokens[0] + ": wrong number of arguments");
+    if (c.check) {
+        std::string bad = c.check(args);
+        if (!bad.empty()) return Wrong(tokens[0] + ": " + bad);
+    }
+    return c.handler(args);
+}
+
 void PlaytestScript::RunFrames(long count) {
     for (long i = 0; i < count; ++i) {
         engine_.Frame(1.0 / fps_);

@@ -49,6 +49,9 @@ public:
     Result TapObject(GameObject& object);
     // Every object of that name, active ones first, then inactive ones.
     GameObject* FindAny(const std::string& name) const;
+    // One command with its arguments, run at once as a script line would be (a random player
+    // uses the games' own commands this way); an unknown or wrong line is a ScriptError.
+    Result RunCommand(const Args& tokens);
 
     static bool Tokenize(const std::string& line, Args& tokens, std::string& error);
     static bool ParseNumber(const std::string& s, double& v);
