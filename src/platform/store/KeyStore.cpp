@@ -14,6 +14,8 @@
 //   its -wal and -shm (a stale WAL must never be read as part of the fresh file) and a fresh
 //   store takes its place. When not even that works the keys live in memory for the session.
 #include <sqlite3.h>
+
+#include <cstring>
 #include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -192,9 +194,12 @@ void KeyStore::Open() {
 
     // The failed connection stays open until the files are renamed: closing it first would let
     // SQLite delete the -wal it could not use, and with it what the broken file still held.
+    // A header SQLite can read but not use (most often a damaged one) is as unusable as
+    // garbage; kept in place, no later run could store anything.
+    const bool unsupported = db_ && std::strcmp(sqlite3_errmsg(db_), "unsupported file format") == 0;
     FinalizeStatements();
     std::string aside, moveWhy;
-    const bool moved = Exists(path_) && Damaged(rc) && MoveAside(path_, aside, moveWhy);
+    const bool moved = Exists(path_) && (Damaged(rc) || unsupported) && MoveAside(path_, aside, moveWhy);
     Close();
     if (moved) {
         movedAside_ = aside;
