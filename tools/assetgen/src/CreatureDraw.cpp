@@ -1306,14 +1306,12 @@ void drawPlanBehind(cairo_t* cr, const CreatureDesign& d, const Geo& g) {
             cairo_move_to(cr, g.cx - dir * R * 0.1, g.cy);
             cairo_curve_to(cr, g.cx - dir * R * 0.6, g.cy - g.ry - R * 0.35, g.hx - dir * R * 0.45,
                            g.hy + g.hry + R * 0.25, g.hx, g.hy + g.hry * 0.2);
-            cairo_save(cr);
-            tube(cr, d.body, d.ink, R * 0.46);
-            cairo_restore(cr);
+            tube(cr, d.body, d.ink, R * 0.52);
             cairo_move_to(cr, g.cx - dir * R * 0.1, g.cy);
             cairo_curve_to(cr, g.cx - dir * R * 0.6, g.cy - g.ry - R * 0.35, g.hx - dir * R * 0.45,
                            g.hy + g.hry + R * 0.25, g.hx, g.hy + g.hry * 0.2);
             setColor(cr, d.belly, 0.9);
-            cairo_set_line_width(cr, R * 0.16);
+            cairo_set_line_width(cr, R * 0.18);
             cairo_stroke(cr);
             break;
         }
@@ -1378,7 +1376,7 @@ void drawPlanBehind(cairo_t* cr, const CreatureDesign& d, const Geo& g) {
         case BodyPlan::Jelly: {
             // Few wide-flung strands or many short ones, so no two drifters trail alike.
             int n = 3 + int(d.detailSeed % 4);
-            double spread = 0.5 + 0.12 * double((d.detailSeed / 4) % 4);
+            double spread = 0.25 + 0.1 * double((d.detailSeed / 4) % 4);
             for (int k = 0; k < n; ++k) {
                 double t = (k / double(n - 1)) * 2 - 1;
                 double x0 = g.cx + t * g.rx * 0.62, y0 = g.cy + g.ry * 0.4;
