@@ -184,7 +184,10 @@ void fitFeaturesToPlan(CreatureDesign& d, Rng& rng) {
     }
     if (d.ears == Ears::Wings && (d.wings != BackWings::None || p != P::Blob)) d.ears = Ears::Round;
     // Leaves, petals and fins take the crown of the head: the motif moves to the forehead.
-    if (p == P::Sprout || p == P::Bloom || p == P::Fish) d.crestOnForehead = true;
+    // Hats still sit on top, over the leaves' roots.
+    if ((p == P::Sprout || p == P::Bloom || p == P::Fish) && d.crest != Crest::Mushroom && d.crest != Crest::Flower &&
+        d.crest != Crest::Bow && d.crest != Crest::Cloud)
+        d.crestOnForehead = true;
     if (p == P::Snail || p == P::Bloom || p == P::Serpent) d.hasBelly = false;
 }
 

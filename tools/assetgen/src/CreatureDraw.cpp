@@ -599,6 +599,10 @@ void drawCrest(cairo_t* cr, const CreatureDesign& d, const Geo& g, bool forehead
     // Top position sits on the crown of the head; forehead marks sit between and above the eyes.
     double x = forehead ? g.fx : g.hx, y = forehead ? g.fy - g.fr * 0.45 : g.top() + R * 0.08;
     double s = forehead ? R * 0.14 : R * 0.3;
+    if (forehead && d.eyes == Eyes::Mono) {  // above the one big eye, not over it
+        double e = g.fr * 0.19 * d.eyeSize;
+        y = std::min(y, g.fy + g.fr * d.eyeHeight - e * 1.8 - s * 0.9);
+    }
     switch (d.crest) {
         case Crest::Droplet:
             dropletPath(cr, x, y - s * 0.6, s);
