@@ -1,7 +1,8 @@
 // silhouette-check: how different the creatures' outlines are, read back from the generator's
 // output. Each figure's nine slices are put together again, its alpha mask (alpha >= 50 %) is
 // cropped to its bounding box and scaled to 64 x 64; two creatures count as different when
-// their masks disagree on more than 35 % of their union. Also checks that creatures.json gives
+// their masks disagree on more than 35 % of their union. A figure whose mask reaches the
+// picture's edge has a part cut off, and fails the check. Also checks that creatures.json gives
 // every creature a body plan, with at least eight plans and none on more than a fifth of them.
 //   silhouette-check ASSET_DIR [MIN_SHARE]     exits 1 when the share of different pairs < MIN_SHARE
 #include <png.h>
@@ -130,7 +131,19 @@ int main(int argc, char** argv) {
     const double minShare = argc > 2 ? std::atof(argv[2]) : 0.0;
     try {
         std::vector<Mask> masks;
-        for (int n = 1; n <= kCount; ++n) masks.push_back(normalised(figureMask(dir, n)));
+        int rc = 0;
+        for (int n = 1; n <= kCount; ++n) {
+            std::vector<bool> m = figureMask(dir, n);
+            bool edge = false;
+            for (int i = 0; i < kFigure; ++i)
+                edge = edge || m[size_t(i)] || m[size_t(kFigure - 1) * kFigure + size_t(i)] || m[size_t(i) * kFigure] ||
+                       m[size_t(i) * kFigure + size_t(kFigure - 1)];
+            if (edge) {
+                std::fprintf(stderr, "silhouette-check: creature %d reaches the edge of its picture\n", n);
+                rc = 1;
+            }
+            masks.push_back(normalised(m));
+        }
         const std::vector<std::string> plans = readPlans(dir);
         // Alike pairs by the plans of the two, to show which builds are too close.
         std::map<std::pair<std::string, std::string>, std::pair<int, int>> byPlans;
@@ -159,8 +172,8 @@ int main(int argc, char** argv) {
         const double share = double(different) / double(pairs);
         std::printf("silhouettes: %ld of %ld pairs differ in more than 35 %% of their union (%.1f %%)\n",
                     different, pairs, 100.0 * share);
-        int rc = share < minShare ? 1 : 0;
-        if (rc) std::fprintf(stderr, "silhouette-check: want at least %.1f %%\n", 100.0 * minShare);
+        if (share < minShare) rc = 1;
+        if (share < minShare) std::fprintf(stderr, "silhouette-check: want at least %.1f %%\n", 100.0 * minShare);
         rc |= checkPlans(plans);
         return rc;
     } catch (const std::exception& e) {

@@ -1379,7 +1379,7 @@ void drawPlanBehind(cairo_t* cr, const CreatureDesign& d, const Geo& g) {
             break;
         case BodyPlan::Jelly: {
             // Few wide-flung strands or many short ones, so no two drifters trail alike.
-            int n = 3 + int(d.detailSeed % 4);
+            int n = 4 + int(d.detailSeed % 3);
             double spread = 0.25 + 0.1 * double((d.detailSeed / 4) % 4);
             for (int k = 0; k < n; ++k) {
                 double t = (k / double(n - 1)) * 2 - 1;
