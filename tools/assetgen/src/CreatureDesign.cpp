@@ -169,7 +169,10 @@ void fitFeaturesToPlan(CreatureDesign& d, Rng& rng) {
             break;
         case P::Biped: d.shape = BodyShape::HeadBody; break;
         case P::Flyer: d.shape = pickOf(rng, {BodyShape::Round, BodyShape::Mochi, BodyShape::Pear}); break;
-        case P::Sprout: d.shape = pickOf(rng, {BodyShape::Pear, BodyShape::Round, BodyShape::Tall}); break;
+        case P::Sprout:
+            d.shape = pickOf(rng, {BodyShape::Pear, BodyShape::Round, BodyShape::Tall, BodyShape::Wide});
+            if (d.shape == BodyShape::Round || d.shape == BodyShape::Wide) d.arms = Arms::None;  // leaves instead
+            break;
         case P::Jelly: d.shape = BodyShape::Mochi; break;
         default: d.shape = BodyShape::Round; break;
     }

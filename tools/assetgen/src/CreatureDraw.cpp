@@ -1354,11 +1354,24 @@ void drawPlanBehind(cairo_t* cr, const CreatureDesign& d, const Geo& g) {
             break;
         }
         case BodyPlan::Sprout: {
-            int n = 2 + int(d.detailSeed % 2);
             double bx = g.hx, by = g.top() + R * 0.14;
+            if (d.shape == BodyShape::Tall) {  // one big leaf arching forward, a small one behind
+                drawLeaf(cr, d, bx - dir * R * 0.05, by, -dir * 0.45, R * 0.62, kLeafDeep);
+                drawLeaf(cr, d, bx + dir * R * 0.05, by, dir * 0.75, R * 1.55, kLeafGreen);
+                break;
+            }
+            if (d.shape == BodyShape::Round || d.shape == BodyShape::Wide) {  // leaves for arms too
+                for (int side = -1; side <= 1; side += 2) {
+                    drawLeaf(cr, d, bx + side * R * 0.08, by, side * 0.5, R * 0.6, side < 0 ? kLeafGreen : kLeafDeep);
+                    drawLeaf(cr, d, g.cx + side * g.rx * 0.8, g.cy + g.ry * 0.05, side * 1.05, R * 1.1,
+                             side < 0 ? kLeafDeep : kLeafGreen);
+                }
+                break;
+            }
+            int n = 2 + int(d.detailSeed % 2);
             for (int i = 0; i < n; ++i) {
                 double a = (i - (n - 1) / 2.0) * (n == 2 ? 0.95 : 0.7);
-                double len = R * (n == 3 && i == 1 ? 1.05 : 0.92);
+                double len = R * (n == 3 && i == 1 ? 1.25 : 1.1);
                 drawLeaf(cr, d, bx + std::sin(a) * R * 0.1, by, a, len, i % 2 ? kLeafDeep : kLeafGreen);
             }
             break;
