@@ -107,13 +107,15 @@ std::vector<PlanWeight> plansFor(Element e) {
     return all;
 }
 
-// No plan may take more than this many creatures, so the book never fills with one build.
+// No plan may take more than this many creatures (a few more with the babies and legendaries),
+// so the book never fills with one build.
 constexpr int kPlanCap = 28;
 
 BodyPlan choosePlan(const CreatureDesign& d, Rng& rng, const std::vector<int>& used) {
     std::vector<PlanWeight> options = plansFor(d.element);
     if (d.rarity == Rarity::Baby)
-        options = {{BodyPlan::Blob, 2}, {BodyPlan::Biped, 2}, {BodyPlan::Jelly, 2}, {BodyPlan::Snail, 1}, {BodyPlan::Crawler, 1}};
+        options = {{BodyPlan::Blob, 2}, {BodyPlan::Biped, 2}, {BodyPlan::Jelly, 1}, {BodyPlan::Snail, 1},
+                   {BodyPlan::Crawler, 1}, {BodyPlan::Sprout, 1}};
     if (d.rarity == Rarity::Legendary) {  // the grand builds
         std::vector<PlanWeight> grand;
         for (PlanWeight w : options)
@@ -128,8 +130,11 @@ BodyPlan choosePlan(const CreatureDesign& d, Rng& rng, const std::vector<int>& u
         for (PlanWeight w : options) least = std::min(least, used[size_t(w.plan)]);
         for (PlanWeight& w : options) w.weight = used[size_t(w.plan)] <= least + 2 ? 4 : 1;
     }
+    // Babies and legendaries come last in the book's numbers: were the cap to hold for them,
+    // they would get whatever the others left over.
+    const int cap = d.rarity == Rarity::Baby || d.rarity == Rarity::Legendary ? kCreatureCount : kPlanCap;
     int total = 0;
-    for (PlanWeight w : options) total += used[size_t(w.plan)] < kPlanCap ? w.weight : 0;
+    for (PlanWeight w : options) total += used[size_t(w.plan)] < cap ? w.weight : 0;
     if (total == 0) {  // every suitable build is full: the least used of all
         int best = 0;
         for (int p = 1; p < int(BodyPlan::Count); ++p)
@@ -138,7 +143,7 @@ BodyPlan choosePlan(const CreatureDesign& d, Rng& rng, const std::vector<int>& u
     }
     int r = rng.irange(0, total - 1);
     for (PlanWeight w : options) {
-        if (used[size_t(w.plan)] >= kPlanCap) continue;
+        if (used[size_t(w.plan)] >= cap) continue;
         if (r < w.weight) return w.plan;
         r -= w.weight;
     }
