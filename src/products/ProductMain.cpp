@@ -4,6 +4,7 @@
 #include <iostream>
 #include <random>
 
+#include "battle/BattleScriptCommands.h"
 #include "platform/ads/AdScriptCommands.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsScriptCommands.h"
@@ -25,6 +26,7 @@ int RunScript(Engine& engine, const LaunchOptions& o) {
     PlaytestScript script(engine, o.fps, std::cout);
     AddAdScriptCommands(script);
     AddAnalyticsScriptCommands(script);
+    AddBattleScriptCommands(script);
     AddScreenshotCommand(script);
     bool parsed;
     if (o.script == "-") {

@@ -30,6 +30,8 @@ void addMusicJobs(std::vector<Job>& jobs, Output& out);
 void addRouletteJobs(std::vector<Job>& jobs, Output& out);
 void addRouletteSoundJobs(std::vector<Job>& jobs, Output& out);
 void addVersusJobs(std::vector<Job>& jobs, Output& out);
+void addBattleJobs(std::vector<Job>& jobs, Output& out);
+void addBattleSoundJobs(std::vector<Job>& jobs, Output& out);
 
 // One picture of w x h pixels drawn by draw(cairo_t*) and saved as the resource `name`.
 template <class F>

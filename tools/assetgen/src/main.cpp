@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
             addConsentJobs(jobs, out);
             addDigitJobs(jobs, out);
             addVersusJobs(jobs, out);
+            addBattleJobs(jobs, out);
+            addBattleSoundJobs(jobs, out);
             addSoundJobs(jobs, out);
             addRouletteJobs(jobs, out);
             addRouletteSoundJobs(jobs, out);
