@@ -6,6 +6,7 @@
 
 #include "battle/Battle.h"
 #include "battle/Cannon.h"
+#include "battle/EggMove.h"
 #include "battle/Glacor.h"
 #include "battle/MoveArt.h"
 #include "battle/PanelVideo.h"
@@ -43,8 +44,7 @@ std::string PlayerState(const View& v) {
 }
 
 std::string BossState(const View& v) {
-    if (!v.boss) return "none";
-    if (!v.boss->gameObject()->activeInHierarchy()) return "gone";
+    if (!v.boss) return "gone";
     if (!v.boss->arrived) return "arriving";
     if (v.boss->died) return "dead";
     if (v.boss->hitted) return "hit";
@@ -96,7 +96,11 @@ bool InState(const View& v, const std::string& s) {
     if (s == "killed") return v.player && v.player->kill;
     if (s == "boss-dying") return v.boss && v.boss->dying;
     if (s == "boss-dead") return v.boss && v.boss->died;
-    if (s == "boss-gone") return v.boss && !v.boss->gameObject()->activeInHierarchy();
+    if (s == "boss-gone") {
+        GameObject* egg = GameObject::Find("CenterEgg");
+        auto* e = egg ? egg->GetComponent<EggMove>() : nullptr;
+        return e && e->finish;
+    }
     if (s == "video-panel") {
         GameObject* p = GameObject::Find("PanelVideos");
         auto* panel = p ? p->GetComponent<PanelVideo>() : nullptr;
@@ -122,6 +126,21 @@ std::string Describe(const View& v) {
     return o.str();
 }
 
+// Runs until the state holds; false (with the message) when the limit passes first.
+bool RunUntil(PlaytestScript& script, const std::string& state, double seconds, Result& failed) {
+    const long limit = script.FramesFor(seconds);
+    for (long f = 0; !InState(View{}, state); ++f) {
+        if (f >= limit) {
+            std::ostringstream m;
+            m << "the battle is not " << state << " after " << seconds << " s: " << Describe(View{});
+            failed = {Status::Failed, m.str()};
+            return false;
+        }
+        script.RunFrames(1);
+    }
+    return true;
+}
+
 }  // namespace
 
 void AddBattleScriptCommands(PlaytestScript& script) {
@@ -142,15 +161,34 @@ void AddBattleScriptCommands(PlaytestScript& script) {
         [&script](const Args& a) -> Result {
             double seconds = 60;
             if (a.size() > 1) PlaytestScript::ParseNumber(a[1], seconds);
+            Result r;
+            RunUntil(script, a[0], seconds, r);
+            return r;
+        });
+    script.AddCommand(
+        "shoot-boss", 0, 1,
+        [](const Args& a) -> std::string {
+            double v = 0;
+            return a.empty() || (PlaytestScript::ParseNumber(a[0], v) && v >= 0) ? "" : "not a number of seconds: " + a[0];
+        },
+        [&script](const Args& a) -> Result {
+            double seconds = 60;
+            if (!a.empty()) PlaytestScript::ParseNumber(a[0], seconds);
+            auto over = [] {
+                View v;
+                return !v.boss || v.boss->died;
+            };
+            if (over()) return {};
+            // Aimed, or the boss died meanwhile (of an earlier ball still in flight).
             const long limit = script.FramesFor(seconds);
-            for (long f = 0; !InState(View{}, a[0]); ++f) {
-                if (f >= limit) {
-                    std::ostringstream m;
-                    m << "the battle is not " << a[0] << " after " << seconds << " s: " << Describe(View{});
-                    return {Status::Failed, m.str()};
-                }
+            for (long f = 0; !InState(View{}, "aimed"); ++f) {
+                if (over()) return {};
+                if (f >= limit) return {Status::Failed, "the cannon is not aimed at the boss after the limit: " + Describe(View{})};
                 script.RunFrames(1);
             }
-            return {};
+            Result r = script.TapObject("CannonCenter");
+            if (r.status != Status::Ok) return r;
+            RunUntil(script, "standing", seconds, r);
+            return r;
         });
 }

@@ -32,6 +32,8 @@ void PowerArt::StopPower() {
     hourMaxSize = 0;
     if (!glacorClass) return;
     glacorClass->showingPower = false;
+    // A cancelled attack leaves no side behind: the next orb takes its own when it is full.
+    glacorClass->preparingShooting = false;
     glacorClass->hourShot = Time::time();
 }
 

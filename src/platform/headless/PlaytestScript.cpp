@@ -269,6 +269,7 @@ void PlaytestScript::AddBuiltins() {
         tapAt(c->Shape().center);
         return Ok();
     };
+    tapObject_ = tapObject;
     AddCommand("tap", 1, 1, nullptr, [tapObject](const Args& a) { return tapObject(a[0]); });
     AddCommand(
         "tap-at", 2, 2,

@@ -41,6 +41,8 @@ public:
     long FramesFor(double seconds) const;
     Engine& engine() { return engine_; }
     std::ostream& out() { return out_; }
+    // A player's tap on the named object's collider centre, as the command "tap" does.
+    Result TapObject(const std::string& name) { return tapObject_(name); }
     // Every object of that name, active ones first, then inactive ones.
     GameObject* FindAny(const std::string& name) const;
 
@@ -69,6 +71,7 @@ private:
     std::string source_;
     std::string error_;
     std::function<void()> frameHook_;
+    std::function<Result(const std::string&)> tapObject_;
 };
 
 }  // namespace engine
