@@ -1,6 +1,8 @@
 #include "state/GameComponents.h"
 
 #include "battle/BattlePanel.h"
+#include "frontend/ButtonExitTutorial.h"
+#include "frontend/Tutorial.h"
 #include "battle/Arrow.h"
 #include "battle/BallMove.h"
 #include "battle/Battle.h"
@@ -144,6 +146,8 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<PanelWhite>();
     engine::ComponentRegistry::Add<Splash>();
     engine::ComponentRegistry::Add<BattlePanel>();
+    engine::ComponentRegistry::Add<Tutorial>();
+    engine::ComponentRegistry::Add<ButtonExitTutorial>();
     engine::ComponentRegistry::Add<Arrow>();
     engine::ComponentRegistry::Add<BallMove>();
     engine::ComponentRegistry::Add<Battle>();

@@ -32,6 +32,7 @@ void addRouletteSoundJobs(std::vector<Job>& jobs, Output& out);
 void addVersusJobs(std::vector<Job>& jobs, Output& out);
 void addBattleJobs(std::vector<Job>& jobs, Output& out);
 void addBattleSoundJobs(std::vector<Job>& jobs, Output& out);
+void addTutorialJobs(std::vector<Job>& jobs, Output& out);
 
 // One picture of w x h pixels drawn by draw(cairo_t*) and saved as the resource `name`.
 template <class F>

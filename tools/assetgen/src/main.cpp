@@ -83,6 +83,7 @@ int main(int argc, char** argv) {
             addVersusJobs(jobs, out);
             addBattleJobs(jobs, out);
             addBattleSoundJobs(jobs, out);
+            addTutorialJobs(jobs, out);
             addSoundJobs(jobs, out);
             addRouletteJobs(jobs, out);
             addRouletteSoundJobs(jobs, out);
