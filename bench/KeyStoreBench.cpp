@@ -39,6 +39,23 @@ void BM_WriteInt(benchmark::State& state) {
 }
 BENCHMARK(BM_WriteInt)->Repetitions(9)->ReportAggregatesOnly(true);
 
+// A creature's record with its counters and the stage save's egg keys: ten keys, one commit.
+void BM_TenKeyCommit(benchmark::State& state) {
+    TempStore t;
+    std::int32_t value = 0;
+    for (auto _ : state) {
+        ++value;
+        t.store->BeginBatch();
+        t.store->SetString("25", "true");
+        t.store->SetInt("QTD25", value);
+        t.store->SetInt("TOTALZRB", value);
+        t.store->SetInt("TOTALEGGSOPENED", value);
+        for (int n = 1; n <= 6; ++n) t.store->SetInt("Egg0" + std::to_string(n) + "Zrb", value + n);
+        t.store->EndBatch();
+    }
+}
+BENCHMARK(BM_TenKeyCommit)->Repetitions(9)->ReportAggregatesOnly(true);
+
 void BM_ReadInt(benchmark::State& state) {
     TempStore t;
     const std::string key = "QTD25";

@@ -64,6 +64,13 @@ void ButtonBack::OnMouseDown() {
     if (n > 4 && n % 2 == 1) AdsController::ShowInterstitial();
 }
 
+void ButtonBack::OnSceneLoadFailed() {
+    // The fade has ended and its scene did not come: the button takes taps again.
+    if (auto* r = GetComponent<SpriteRenderer>(); r && r->color.r != 1) r->color = {1, 1, 1, 1};
+    showPanelBlack = false;
+    Fade::GiveBack(panelBlack);
+}
+
 void ButtonBack::Update() {
     if (!showPanelBlack || !panelBlack) return;
     auto* r = panelBlack->GetComponent<SpriteRenderer>();

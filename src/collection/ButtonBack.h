@@ -15,6 +15,7 @@ public:
     void Start() override;
     void OnMouseDown() override;
     void Update() override;
+    void OnSceneLoadFailed() override;
 
     // The controller the fade hands over to, by edition and by the objects the scene holds;
     // null where the scene holds none of them.

@@ -29,6 +29,13 @@ void ButtonHome::OnMouseDown() {
     AdsController::HideBanner();
 }
 
+void ButtonHome::OnSceneLoadFailed() {
+    // The fade has ended and its scene did not come: the button takes taps again.
+    if (auto* r = GetComponent<SpriteRenderer>(); r && r->color.r != 1) r->color = {1, 1, 1, 1};
+    showPanelBlack = false;
+    Fade::GiveBack(panelBlack);
+}
+
 void ButtonHome::Update() {
     if (!showPanelBlack || !panelBlack) return;
     auto* r = panelBlack->GetComponent<SpriteRenderer>();

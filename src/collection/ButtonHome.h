@@ -15,6 +15,7 @@ public:
     void Awake() override;
     void OnMouseDown() override;
     void Update() override;
+    void OnSceneLoadFailed() override;
 
 private:
     engine::GameObject* panelBlack = nullptr;

@@ -100,8 +100,9 @@ void WarningItemBreaker::FixedUpdate() {
         } catch (...) {
         }
     } else if (videoShown && VideoFinished()) {
-        Prefs::SetInt(keys::VideosWatchedHammer, Prefs::GetInt(keys::VideosWatchedHammer) + 1);
-        Prefs::SetInt(keys::VideosWatchedTotal, Prefs::GetInt(keys::VideosWatchedTotal) + 1);
+        Prefs::Batch batch;
+        Prefs::AddInt(keys::VideosWatchedHammer);
+        Prefs::AddInt(keys::VideosWatchedTotal);
         ResetWarning();
         ClearVideoFinished();
     }

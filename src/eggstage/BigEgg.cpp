@@ -16,6 +16,7 @@
 #include "creature/ProgressBar.h"
 #include "creature/StageNumbers.h"
 #include "creature/Zorblin.h"
+#include "creature/ZorblinCatalog.h"
 #include "eggstage/Background.h"
 #include "eggstage/CameraScript.h"
 #include "eggstage/ReloadStage.h"
@@ -71,6 +72,7 @@ void BigEgg::Bind(Fields& f) {
     f.Field("imageMedium", imageMedium);
     f.Field("imageRare", imageRare);
     f.Field("imageMrare", imageMrare);
+    f.Field("imageBaby", imageBaby);
     f.Field("testando", testando);
     f.Field("versionWithCoins", versionWithCoins);
     f.Field("tempoBlack", tempoBlack);
@@ -126,6 +128,7 @@ void BigEgg::FindObjects() {
     buttonTrophies = Named("ButtonTrophies");
     buttonVote = Named("ButtonVote");
     buttonHome = Named("ButtonHome");
+    ShowHomeButton(true);
     gameLevels = Named("GameLevels");
     gameCoins = Named("GameCoins");
     panelBlack = Named("PanelBlack");
@@ -189,6 +192,17 @@ void BigEgg::Awake() {
     collectorLeft = Named("Object Collector Left");
     collectorRight = Named("Object Collector Right");
     hasGameplaySaves = Prefs::HasKey(keys::GameplaySaves);
+    if (hasGameplaySaves) {
+        std::string why;
+        const bool g2 = GameManager::instance && GameManager::instance->quorviaG2;
+        if (!ReloadStage::SaveUsable(ZorblinCatalog::LastScanned(g2), why)) {
+            // A save that cannot be played on would give phantom eggs or creature 0: start the
+            // stage afresh instead.
+            Log::Warning(Str("the saved stage is discarded (", why, "); a fresh stage is laid out"));
+            if (reloadStageClass) reloadStageClass->ClearObjects();
+            hasGameplaySaves = false;
+        }
+    }
 
     RefreshLevelCounter();
     if (versionWithCoins) RefreshCoinsCounter();
@@ -257,9 +271,11 @@ void BigEgg::FixedUpdate() {
     }
 
     if (faseGolden) {
-        float x = static_cast<float>(qtdeClicks);
-        bool atThreshold = x == qtdeClicksGoldenEtapa1 || x == qtdeClicksGoldenEtapa2 || x == qtdeClicksGoldenEtapa3 ||
-                           x == qtdeClicksGoldenEtapa4 || x == qtdeClicksGoldenEtapa5 || x == qtdeClicksGoldenTotal;
+        // A hit of power 2 or 3 may step over a threshold: crossing it counts as reaching it.
+        bool atThreshold = false;
+        for (float t : {qtdeClicksGoldenEtapa1, qtdeClicksGoldenEtapa2, qtdeClicksGoldenEtapa3, qtdeClicksGoldenEtapa4,
+                        qtdeClicksGoldenEtapa5, qtdeClicksGoldenTotal})
+            atThreshold = atThreshold || CrossedGolden(t);
         if (atThreshold) MovimentaGoldenEgg2();
         else MovimentaGoldenEgg1();
     } else {
@@ -363,6 +379,8 @@ void BigEgg::DefineLayoutFaseGolden() {
             RefreshLabelClicks(true);
         } else if (spRenderer) {
             spRenderer->sprite = imageEgg;
+            // A stage played in place has its first egg chosen already: its picture stays.
+            if (!faseGolden) ShowChosenEggImage();
         }
         Vector3 s = transform().localScale();
         transform().SetLocalScale({sizeXoriginal, sizeYoriginal, s.z});
@@ -378,7 +396,10 @@ void BigEgg::DefineLayoutFaseGolden() {
     } else {
         EnableObjectCollectors(true);
     }
-    if (itemBreakerClass) itemBreakerClass->SetWeapon("hand");
+    // The rubber hammer a player earned with a video stays until the scene is left or a golden
+    // stage is laid out; any other tool goes back to the hand.
+    if (itemBreakerClass && (faseGolden || itemBreakerClass->Weapon() != Weapons::rubberHammer))
+        itemBreakerClass->SetWeapon("hand");
 }
 
 void BigEgg::InactiveSmallEggs() {

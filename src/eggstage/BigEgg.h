@@ -38,6 +38,7 @@ public:
     void Start() override;
     void FixedUpdate() override;
     void OnMouseDown() override;
+    void OnSceneLoadFailed() override;
     void Bind(engine::Fields& f) override;
 
     // Layout and stage kind.
@@ -64,6 +65,8 @@ public:
     void MakeZoomButtonAlmanix();
     void MakeFadeOut();
     void ExitHome();
+    // The home button in the play HUD: shown only without coins.
+    void ShowHomeButton(bool on);
     void UpdateTimePlaying();
     void ReposicionaTudo();
     void OcultaStageNumbers();
@@ -85,6 +88,8 @@ public:
     void ChooseEggOpen(const std::string& type = "", engine::GameObject* egg = nullptr,
                        engine::GameObject* eggNot = nullptr);
     void SetImageEgg();
+    // The chosen small egg's rarity picture on the big egg (other rarities keep the current one).
+    void ShowChosenEggImage();
     void ChangeEggImage();
     void OpenEgg();
     void TurnZorblinBlack(bool turnBlack, engine::GameObject* zorblinObject = nullptr);
@@ -115,6 +120,10 @@ public:
     void MovimentaEgg();
     void MovimentaGoldenEgg1();
     void MovimentaGoldenEgg2();
+    // Whether the last golden hit reached or stepped over threshold t.
+    bool CrossedGolden(float t) const {
+        return static_cast<float>(qtdeClicksAntes) < t && t <= static_cast<float>(qtdeClicks);
+    }
     void MovimentaEggJump();
 
     // Scene data.
@@ -127,6 +136,7 @@ public:
     const engine::Sprite* imageMedium = nullptr;
     const engine::Sprite* imageRare = nullptr;
     const engine::Sprite* imageMrare = nullptr;
+    const engine::Sprite* imageBaby = nullptr;
     bool testando = false;
     bool versionWithCoins = false;
 
@@ -153,6 +163,7 @@ public:
     bool isBlack = true;
     bool movSpecial = false;
     int qtdeClicks = 0;
+    int qtdeClicksAntes = 0;  // the count before the last hit, to tell which golden thresholds it crossed
     int qtdeClicksOpen = 15;
     int qtdeClicksStage1 = 8;
     int power = 1;

@@ -50,9 +50,9 @@ void BigEgg::MovimentaGoldenEgg2() {
     if (Rock(angle, movendoEsquerda, velocidade, 20)) qtdeMovs += 1;
     if (qtdeMovs <= 2) return;
     bool complete = x == qtdeClicksGoldenTotal;
-    bool atLaterThreshold = x == qtdeClicksGoldenEtapa4 || x == qtdeClicksGoldenEtapa3 ||
-                            x == qtdeClicksGoldenEtapa2 || x == qtdeClicksGoldenEtapa1;
-    bool overEarly = x == qtdeClicksGoldenEtapa5 || (atLaterThreshold && qtdeMovs > 3);
+    bool atLaterThreshold = CrossedGolden(qtdeClicksGoldenEtapa4) || CrossedGolden(qtdeClicksGoldenEtapa3) ||
+                            CrossedGolden(qtdeClicksGoldenEtapa2) || CrossedGolden(qtdeClicksGoldenEtapa1);
+    bool overEarly = !complete && (CrossedGolden(qtdeClicksGoldenEtapa5) || (atLaterThreshold && qtdeMovs > 3));
     EndOfSwing(complete, overEarly);
 }
 

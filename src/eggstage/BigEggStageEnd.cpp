@@ -119,10 +119,13 @@ void BigEgg::ShowPanelStage(bool show, bool backing) {
     float c = ScreenCentreX();
     float x = show ? c : c - 600;
     auto hud = [&](bool on) {
-        if (versionWithCoins) Show(menuVrbSmall, on);
-        else Show(buttonHome, on);
+        ShowHomeButton(on);
+        if (versionWithCoins) {
+            Show(menuVrbSmall, on);
+            if (!on) Show(menuVrb, false);  // an open tool menu closes with the stage
+            Show(gameCoins, on);
+        }
         Show(gameLevels, on);
-        if (versionWithCoins) Show(gameCoins, on);
     };
     if (show) {
         if (backgroundClass) backgroundClass->ChooseBackgroundDefault();
@@ -185,7 +188,7 @@ void BigEgg::ShowPanelStage(bool show, bool backing) {
     if (stageNumbers[1]) stageNumbers[1]->numeroEscolhido = numeroFase > 9 ? digit(1) : -1;
     if (stageNumbers[2]) stageNumbers[2]->numeroEscolhido = numeroFase > 99 ? digit(2) : -1;
     if (stageNumbers[3]) stageNumbers[3]->numeroEscolhido = numeroFase > 999 ? digit(3) : -1;
-    numeroFase = std::min(numeroFase + 1, 9999);
+    numeroFase = std::min(Prefs::SaturatingAdd(numeroFase, 1), 9999);
     if (progressBarClass) progressBarClass->SetSize(numeroFase);
     SetLayer(buttonPlay, "ButtonStage");
     if (!backing) {
@@ -268,6 +271,19 @@ void BigEgg::MakeFadeOut() {
     else if (openKnife) SceneManager::LoadScene("Knife");
 }
 
+void BigEgg::OnSceneLoadFailed() {
+    // A mini-game whose scene would not load: the offer lapses and the stage goes on.
+    if (openPuzzle || openCard || openKnife) {
+        openPuzzle = openCard = openKnife = false;
+        startMinigame = false;
+        InactiveWarningMinigame();
+        if (GameManager::instance) GameManager::instance->ClearStageData();
+        DisableCollider(false);
+    }
+    showPanelBlack = false;
+    Fade::GiveBack(panelBlack);
+}
+
 void BigEgg::ExitHome() {
     UpdateTimePlaying();
     Prefs::DeleteKey(keys::ShowSplash);
@@ -303,11 +319,16 @@ void BigEgg::ResetSmallEggs() {
         if (auto* small = e->GetComponent<SmallEgg>()) small->ResetMovement();
 }
 
+void BigEgg::ShowHomeButton(bool on) {
+    // With coins the tool menus take the home button's place in the play HUD.
+    Show(buttonHome, on && !versionWithCoins);
+}
+
 void BigEgg::SetStartRoleta(bool value) {
     startRoleta = value;
     if (value) eggAux = smallEgg;
     else ChooseEggOpen("", eggAux);
-    Show(buttonHome, !value);
+    ShowHomeButton(!value);
     for (GameObject* slot : GameObject::FindGameObjectsWithTag("ZorblinGrupoRoleta"))
         if (auto* z = slot->GetComponent<Zorblin>()) z->startMinigameRoleta = true;
 }

@@ -57,7 +57,6 @@ std::string Padded6(int n) {
     if (d.size() < 6) d.insert(0, 6 - d.size(), '0');
     return d;
 }
-void Raise(const std::string& key) { Prefs::SetInt(key, Prefs::GetInt(key) + 1); }
 void RaiseFloat(const std::string& key) { Prefs::SetFloat(key, Prefs::GetFloat(key) + 1); }
 }  // namespace
 
@@ -67,6 +66,8 @@ bool BigEgg::ZorblinEhRaro() const { return zorblinGrupoClass && zorblinGrupoCla
 
 void BigEgg::OnMouseDown() {
     if (PanelVisible() || startMinigame || startRoleta || warningOnScreen || playingCoin) return;
+    // The egg is swelling open: a strike now would belong to the next egg.
+    if (horaOpenEgg > 0 || abrir) return;
     if (numMovimento == -1) numMovimento = Random::Value() <= 0.5f || faseGolden || testando ? 1 : 2;
     bool toolShown = itemBreaker && itemBreaker->activeSelf();
     if (!moveEgg && !jumping && toolShown && itemBreakerClass && !itemBreakerClass->shootingArrow) {
@@ -93,8 +94,13 @@ void BigEgg::CheckEggClick() {
             movendoEsquerda = true;
             qtdeMovs = 0;
             angle += faseGolden ? 2 * velocidade : velocidade;
+            qtdeClicksAntes = qtdeClicks;
             qtdeClicks += power;
             if (!faseGolden && qtdeClicks > qtdeClicksOpen) qtdeClicks = qtdeClicksOpen;
+            // The golden egg opens on its exact total: a strong tool's last hit lands on it
+            // instead of passing it, so every tool can finish the egg.
+            const int goldenTotal = static_cast<int>(qtdeClicksGoldenTotal);
+            if (faseGolden && qtdeClicksAntes < goldenTotal && qtdeClicks > goldenTotal) qtdeClicks = goldenTotal;
         }
         if (ZorblinEhRaro() && qtdeClicks <= qtdeClicksOpen - 1 && !faseGolden) {
             ShowStar(true);
@@ -115,16 +121,21 @@ void BigEgg::CheckEggClick() {
         int n = zorblinGrupoClass ? zorblinGrupoClass->numZorblin : 0;
         PlayVoice(n - 1);
         ShowZorblinNameEffect(n, ZorblinEhRaro());
-        if (!faseGolden) {
-            UpdateStoredKeys(std::to_string(n));
-            if (eggsOpened >= qtdeEggs) {
-                if (reloadStageClass) reloadStageClass->ClearObjects();
-                Prefs::SetInt(keys::NumeroFase, numeroFase + 1);
+        {
+            // The record, its counters and the stage save (or its clearing with the stage's
+            // last creature) are one commit: a game killed in between keeps all or none.
+            Prefs::Batch batch;
+            if (!faseGolden) {
+                UpdateStoredKeys(std::to_string(n));
+                if (eggsOpened >= qtdeEggs) {
+                    if (reloadStageClass) reloadStageClass->ClearObjects();
+                    Prefs::SetInt(keys::NumeroFase, Prefs::SaturatingAdd(numeroFase, 1));
+                }
             }
-        }
-        if (zorblinGrupoClass) {
-            RaiseFloat(zorblinGrupoClass->FindZorblin(n));
-            RaiseFloat(keys::QtdGroup(zorblinGrupoClass->GetTypeZorblin(n)));
+            if (zorblinGrupoClass) {
+                RaiseFloat(zorblinGrupoClass->FindZorblin(n));
+                RaiseFloat(keys::QtdGroup(zorblinGrupoClass->GetTypeZorblin(n)));
+            }
         }
         if (versionWithCoins && !testando) CreateCoins();
         return;
@@ -166,6 +177,14 @@ void BigEgg::ChooseEggOpen(const std::string& type, GameObject* egg, GameObject*
     smallEgg = egg;
     if (zorblinGrupoClass) zorblinGrupoClass->ChooseZorblin(chosen->numZorblin, true);
     chosen->shakeSelected = true;
+    ShowChosenEggImage();
+    RefreshLabelClicks(true);
+    qtdeCoinsEgg = chosen->qtdeCoins;
+}
+
+void BigEgg::ShowChosenEggImage() {
+    auto* chosen = smallEgg ? smallEgg->GetComponent<SmallEgg>() : nullptr;
+    if (!chosen || !spRenderer) return;
     const Sprite* image = nullptr;
     switch (chosen->typeEgg) {
         case Eggs::common: image = commonEgg; break;
@@ -174,9 +193,7 @@ void BigEgg::ChooseEggOpen(const std::string& type, GameObject* egg, GameObject*
         case Eggs::mrare: image = mrareEgg; break;
         default: break;
     }
-    if (image && spRenderer) spRenderer->sprite = image;
-    RefreshLabelClicks(true);
-    qtdeCoinsEgg = chosen->qtdeCoins;
+    if (image) spRenderer->sprite = image;
 }
 
 void BigEgg::SetImageEgg() {
@@ -190,6 +207,9 @@ void BigEgg::SetImageEgg() {
             case Eggs::medium: qtdeClicksOpen = 15, qtdeCoinsEgg = 2, image = imageMedium; break;
             case Eggs::rare: qtdeClicksOpen = 20, qtdeCoinsEgg = 3, image = imageRare; break;
             case Eggs::mrare: qtdeClicksOpen = 30, qtdeCoinsEgg = 5, image = imageMrare; break;
+            // The second generation's 30-video egg holds a baby: as many taps and coins as the
+            // first generation's 30-video egg, in a picture of its own.
+            case Eggs::baby: qtdeClicksOpen = 30, qtdeCoinsEgg = 5, image = imageBaby; break;
             default: return;
         }
     }
@@ -200,10 +220,10 @@ void BigEgg::ChangeEggImage() {
     for (int k = 5; k >= 1; --k) {
         GameObject* overlay = rachado[k - 1];
         if (!overlay || overlay->activeSelf()) continue;
-        if (static_cast<float>(qtdeClicksOpen) / 6.0f * static_cast<float>(k) <= static_cast<float>(qtdeClicks)) {
+        // Every crack the count has passed: a jump asks once per landing, and a strong hit
+        // may pass two thresholds at once.
+        if (static_cast<float>(qtdeClicksOpen) / 6.0f * static_cast<float>(k) <= static_cast<float>(qtdeClicks))
             overlay->SetActive(true);
-            return;
-        }
     }
 }
 
@@ -222,14 +242,21 @@ void BigEgg::OpenEgg() {
             RefreshLabelClicks(false);
             if (faseGolden) {
                 int n = zorblinGrupoClass ? zorblinGrupoClass->numZorblin : 0;
+                Prefs::Batch batch;
                 UpdateStoredKeys(std::to_string(n));
-                Prefs::SetInt(keys::NumeroFase, (numeroFaseReal > 0 ? numeroFaseReal : numeroFase) + 1);
+                Prefs::SetInt(keys::NumeroFase, Prefs::SaturatingAdd(numeroFaseReal > 0 ? numeroFaseReal : numeroFase, 1));
                 if (Prefs::HasKey(keys::StartGolden)) Prefs::DeleteKey(keys::StartGolden);
             }
         }
     }
     if (!abrir) return;
-    if (itemBreakerClass) itemBreakerClass->ClearArrows();
+    if (itemBreakerClass) {
+        itemBreakerClass->ClearArrows();
+        // A strike under way is this egg's: it ends here, and no hit of it counts on the next.
+        if (itemBreakerClass->Move()) itemBreakerClass->SetWeapon(itemBreakerClass->weaponName);
+        itemBreakerClass->Move(false);
+    }
+    clickMouseButton = false;
     PlaySound(1);
     if (spRenderer) spRenderer->sortingLayerName = "Default";
     horaEfeito = now;
@@ -317,10 +344,12 @@ void BigEgg::BringZorblinToFront(bool bringFront) {
 }
 
 void BigEgg::UpdateStoredKeys(const std::string& numberZor) {
+    // One commit with whatever the caller records alongside (the roulette calls it alone).
+    Prefs::Batch batch;
     Prefs::SetString(numberZor, "true");
-    Raise("QTD" + numberZor);
-    Raise(keys::TotalZrb);
-    Raise(keys::TotalEggsOpened);
+    Prefs::AddInt("QTD" + numberZor);
+    Prefs::AddInt(keys::TotalZrb);
+    Prefs::AddInt(keys::TotalEggsOpened);
     if (stageBonus) {
         Prefs::SetInt(keys::LastVideoEgg, numVideo);
         Prefs::DeleteKey(keys::VideoEgg);

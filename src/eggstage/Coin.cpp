@@ -77,8 +77,7 @@ void Coin::PlaySound(int index) {
 }
 
 void Coin::UpdateQtdeTotalCoins() {
-    int total = Prefs::GetInt(keys::TotalCoins) + 1;
-    Prefs::SetInt(keys::TotalCoins, total);
+    int total = Prefs::AddInt(keys::TotalCoins);
     if (!bigEggClass) return;
     bigEggClass->qtdeCoinsTotal = static_cast<float>(total);
     bigEggClass->RefreshCoinsCounter();

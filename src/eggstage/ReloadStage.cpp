@@ -5,6 +5,7 @@
 #include "eggstage/BigEgg.h"
 #include "eggstage/SmallEgg.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/Prefs.h"
 #include "state/StoredKeys.h"
@@ -27,6 +28,7 @@ void ReloadStage::Awake() {
 }
 
 void ReloadStage::SaveObjects() {
+    Prefs::Batch batch;  // the whole stage or nothing of it
     Prefs::SetString(keys::GameplaySaves, "true");
     for (int i = 0; i < 10; ++i) {
         SpriteRenderer* r = RendererOf(eggs[i]);
@@ -72,7 +74,37 @@ void ReloadStage::LoadObjects() {
     if (backgroundClass) backgroundClass->ChooseBackground(Prefs::GetString(keys::BackgroundSave));
 }
 
+bool ReloadStage::SaveUsable(int lastCreature, std::string& why) {
+    bool anyClosed = false;
+    for (int n = 1; n <= 10; ++n) {
+        for (const std::string& key : {keys::EggVisible(n), keys::EggType(n), keys::EggZrb(n)}) {
+            if (!Prefs::HasKey(key)) {
+                why = "\"" + key + "\" is missing";
+                return false;
+            }
+        }
+        std::string visible = Prefs::GetString(keys::EggVisible(n));
+        if (visible != "true" && visible != "false") {
+            why = "\"" + keys::EggVisible(n) + "\" is \"" + visible + "\"";
+            return false;
+        }
+        int number = Prefs::GetInt(keys::EggZrb(n));
+        if (number < 1 || number > lastCreature) {
+            why = Str("\"", keys::EggZrb(n), "\" holds creature ", number, ", not one of 1 to ", lastCreature);
+            return false;
+        }
+        anyClosed = anyClosed || visible == "true";
+    }
+    if (!Prefs::HasKey(keys::BackgroundSave)) {
+        why = "\"" + std::string(keys::BackgroundSave) + "\" is missing";
+        return false;
+    }
+    if (!anyClosed) why = "every egg is opened already";
+    return anyClosed;
+}
+
 void ReloadStage::ClearObjects() {
+    Prefs::Batch batch;
     auto drop = [](const std::string& key) {
         if (Prefs::HasKey(key)) Prefs::DeleteKey(key);
     };

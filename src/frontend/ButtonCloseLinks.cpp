@@ -13,5 +13,5 @@ void ButtonCloseLinks::Awake() {
 
 void ButtonCloseLinks::OnMouseDown() {
     if (buttonLink) buttonLink->SetActive(false);
-    Prefs::SetInt(keys::NumberClosedLinkGames, Prefs::GetInt(keys::NumberClosedLinkGames) + 1);
+    Prefs::AddInt(keys::NumberClosedLinkGames);
 }

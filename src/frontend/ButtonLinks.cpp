@@ -10,7 +10,7 @@
 using namespace engine;
 
 namespace {
-void Raise(const char* key) { Prefs::SetInt(key, Prefs::GetInt(key) + 1); }
+void Raise(const char* key) { Prefs::AddInt(key); }
 }  // namespace
 
 std::string ButtonLinks::EscapeUrl(const std::string& text) {

@@ -9,5 +9,5 @@ using namespace engine;
 
 void ButtonVote::OnMouseDown() {
     if (GameManager::instance) Application::OpenURL(GameManager::instance->linkPlayStore);
-    Prefs::SetInt(keys::QtdVote, Prefs::GetInt(keys::QtdVote) + 1);
+    Prefs::AddInt(keys::QtdVote);
 }

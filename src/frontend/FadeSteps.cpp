@@ -1,5 +1,6 @@
 #include "frontend/FadeSteps.h"
 
+#include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Fade {
@@ -18,6 +19,12 @@ bool ClosingStep(engine::SpriteRenderer& panel, float step) {
     bool ended = a > 1;
     panel.color.a = ended ? 1.0f : a;
     return ended;
+}
+
+void GiveBack(engine::GameObject* panel) {
+    if (!panel) return;
+    if (auto* r = panel->GetComponent<engine::SpriteRenderer>()) r->color.a = 0;
+    panel->transform().SetPosition({-30, 0, 0});
 }
 
 }  // namespace Fade

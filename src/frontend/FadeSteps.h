@@ -3,6 +3,7 @@
 // step (0.03) each fixed step or frame. The components of the front end and the scene
 // controllers all step their "PanelBlack" through these.
 namespace engine {
+class GameObject;
 class SpriteRenderer;
 }
 
@@ -16,5 +17,9 @@ bool OpeningStep(engine::SpriteRenderer& panel, float step = kStep, bool zeroIsO
 // One closing step: the alpha rises by step; returns true when it has passed 1 (alpha set to
 // 1), which is when the next scene is to be loaded.
 bool ClosingStep(engine::SpriteRenderer& panel, float step = kStep);
+
+// Gives the screen back after a scene that could not be loaded: the panel transparent and
+// out of view (x -30), as after an opening fade.
+void GiveBack(engine::GameObject* panel);
 
 }  // namespace Fade

@@ -41,6 +41,12 @@ void PanelBlack::SetFinalize(bool value) {
     MoveToOrigin();
 }
 
+void PanelBlack::OnSceneLoadFailed() {
+    if (!finalize) return;
+    finalize = showPanelBlack = false;
+    Fade::GiveBack(gameObject());
+}
+
 void PanelBlack::FixedUpdate() {
     if (!showPanelBlack || !spRenderer) return;
     if (finalize) {

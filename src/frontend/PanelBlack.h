@@ -16,6 +16,7 @@ public:
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;
+    void OnSceneLoadFailed() override;
     void Bind(engine::Fields& f) override;
 
     // True starts the opening fade (the panel comes to the origin, active).

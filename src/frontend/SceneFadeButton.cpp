@@ -28,6 +28,12 @@ void SceneFadeButton::Update() {
     if (r && Fade::ClosingStep(*r)) Leave();
 }
 
+void SceneFadeButton::OnSceneLoadFailed() {
+    if (!showPanelBlack) return;
+    showPanelBlack = false;
+    Fade::GiveBack(panelBlack);
+}
+
 void SceneFadeButton::MakePanelTransparent() {
     if (!panelBlack) return;
     if (auto* r = panelBlack->GetComponent<SpriteRenderer>()) r->color = {1, 1, 1, 0};

@@ -16,6 +16,7 @@ class SceneFadeButton : public engine::Component {
 public:
     void OnMouseDown() override;
     void Update() override;
+    void OnSceneLoadFailed() override;
 
     bool ShowPanelBlack() const { return showPanelBlack; }
 

@@ -1,5 +1,6 @@
 #include "products/ProductMain.h"
 
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <random>
@@ -33,6 +34,11 @@ int RunScript(Engine& engine, const LaunchOptions& o) {
         parsed = script.Parse(std::cin, "stdin");
     } else {
         std::ifstream in(o.script);
+        std::error_code ec;
+        if (std::filesystem::is_directory(o.script, ec)) {
+            std::cerr << o.product << ": the script " << o.script << " is a folder, not a file\n";
+            return 2;
+        }
         if (!in) {
             std::cerr << o.product << ": cannot read the script " << o.script << "\n";
             return 2;

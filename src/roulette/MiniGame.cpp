@@ -61,7 +61,7 @@ void MiniGame::Update() {
         egg->ChooseAllZorblinsRoleta();
         egg->DisableCollider(true);
         egg->InactiveWarningMinigame();
-        Prefs::SetInt(keys::QtdRoletaPlayed, Prefs::GetInt(keys::QtdRoletaPlayed) + 1);
+        Prefs::AddInt(keys::QtdRoletaPlayed);
         break;
     case 2:
     case 3:

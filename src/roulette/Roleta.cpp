@@ -127,7 +127,7 @@ void Roleta::WinZorblin() {
     wonSlot = SlotAt(theta);
     numZorblin = GetNumZorblin("ZorblinGrupoRoleta" + std::to_string(wonSlot));
     horaWin = Time::time();
-    Prefs::SetInt(keys::QtdRoletaWin, Prefs::GetInt(keys::QtdRoletaWin) + 1);
+    Prefs::AddInt(keys::QtdRoletaWin);
 }
 
 void Roleta::ShowZorblin() {

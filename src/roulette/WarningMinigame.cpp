@@ -64,7 +64,8 @@ void WarningMinigame::FixedUpdate() {
         }
     } else if (horaStart > 0 && Time::time() - horaStart > timeWarning) {
         moveDown = true;
-        if (buttonHome) buttonHome->SetActive(true);
+        if (bigEggClass) bigEggClass->ShowHomeButton(true);
+        else if (buttonHome) buttonHome->SetActive(true);
     }
 }
 

@@ -10,6 +10,7 @@
 #include "platform/data/Fields.h"
 #include "platform/data/JsonFields.h"
 #include "platform/data/Resources.h"
+#include "platform/store/Prefs.h"
 #include "platform/store/KeyStore.h"
 #include "state/GameManager.h"
 #include "state/StoredKeys.h"
@@ -147,7 +148,7 @@ void GoogleMobileAdmobScript::OnDestroy() {
 }
 
 void GoogleMobileAdmobScript::Count(const char* key) {
-    if (store_) store_->SetInt(key, store_->GetInt(key) + 1);
+    if (store_) store_->SetInt(key, engine::Prefs::SaturatingAdd(store_->GetInt(key), 1));
 }
 
 AdRequest GoogleMobileAdmobScript::CreateAdRequest() {

@@ -58,15 +58,24 @@ void GameManager::ApplyEditionSettings() {
     if (name.empty()) return;  // the scene's own values stand
     Resources& res = gameObject()->engine().Assets();
     nlohmann::json settings = res.LoadSettings(name);
-    if (!settings.is_object() || !settings.contains("GameManager")) {
-        Log::Error(Str("settings/", name, ".json: no \"GameManager\" settings; the scene's values stand"));
-        return;
+    const std::string file = "settings/" + name + ".json";
+    if (!settings.is_object() || !settings.contains("GameManager") || !settings["GameManager"].is_object()) {
+        Log::Error(Str(file, ": \"GameManager\" must be an object of settings; the scene's values stand"));
+    } else {
+        std::vector<std::string> errors;
+        JsonFieldReader reader(settings["GameManager"], res, file + ": GameManager", errors);
+        Bind(reader);
+        reader.Finish();
+        for (const auto& e : errors) Log::Error(e);
     }
-    std::vector<std::string> errors;
-    JsonFieldReader reader(settings["GameManager"], res, "settings/" + name + ".json: GameManager", errors);
-    Bind(reader);
-    reader.Finish();
-    for (const auto& e : errors) Log::Error(e);
+    // Without an edition the play button would lead nowhere: the product's name decides.
+    if (!quorvia && !vexlo && !drumlet) {
+        vexlo = name == "vexlo";
+        drumlet = name == "drumlet";
+        quorvia = !vexlo && !drumlet;
+        quorviaG2 = quorviaG2 || name == "quorvia-g2";
+        Log::Error(Str(file, ": no edition is on (quorvia, vexlo or drumlet); playing as the product \"", name, "\""));
+    }
 }
 
 void GameManager::ClearStageData() {

@@ -92,6 +92,19 @@ TEST_F(StageFixture, CracksAppearAtOneSixthOfTheTapsPerRank) {
     EXPECT_EQ(shownAt, (std::vector<int>{4, 7, 10, 14, 17}));
 }
 
+// A jump calls for its crack once, when it lands: a power-2 hit that passes two thresholds
+// shows both cracks (the hammer on stage 1: 8 taps, cracks due at 1.3, 2.7, 4, 5.3, 6.7).
+TEST_F(StageFixture, OneCallShowsEveryCrackTheCountHasPassed) {
+    egg->qtdeClicksOpen = 8;
+    for (int taps : {2, 4, 6, 8}) {
+        egg->qtdeClicks = taps;
+        egg->ChangeEggImage();
+        for (int k = 1; k <= 5; ++k)
+            EXPECT_EQ(egg->rachado[k - 1]->activeSelf(), 8.0f / 6.0f * static_cast<float>(k) <= static_cast<float>(taps))
+                << "Rachado" << k << " at " << taps;
+    }
+}
+
 TEST_F(StageFixture, AFirstHitSwingsThreePassesThroughZeroThenTheNextHitIsAccepted) {
     egg->numMovimento = 1;
     egg->qtdeClicksOpen = 10;

@@ -13,6 +13,7 @@
 #include "platform/store/KeyStore.h"
 #include "state/GameComponents.h"
 #include "state/GameManager.h"
+#include "support/SavedStageKeys.h"
 #include "state/StoredKeys.h"
 
 using namespace engine;
@@ -89,7 +90,7 @@ TEST_F(StageEnd, TheMiniGameOfAStage) {
     egg = Open(4);
     EXPECT_FALSE(egg->faseOpenMinigame);
     // A stage restored from the stored keys whose offer was already made offers none again.
-    store.SetString(keys::GameplaySaves, "true");
+    WriteSavedStage(store, {2});
     store.SetInt(keys::LastWarningStage, 5);
     egg = Open(5);
     EXPECT_FALSE(egg->faseOpenMinigame);

@@ -86,9 +86,6 @@ TEST_F(MenuTest, LeavingForTheCollectionMarksTheWayBackAndHandsOverTheMusic) {
     EXPECT_EQ(e->LastSceneRequest(), "Almanix");
     EXPECT_EQ(store.GetString(keys::ShowSplash), "true");
     EXPECT_NEAR(store.GetFloat(keys::TimeMusic), 2.6f, 0.1f);
-    auto* panel = GameObject::Find("PanelBlack")->GetComponent<SpriteRenderer>();
-    EXPECT_EQ(panel->color.a, 1);
-    EXPECT_EQ(GameObject::Find("PanelBlack")->transform().position(), Vector3(0, 0, 0));
 }
 
 TEST_F(MenuTest, LinkButtonsOpenTheirPagesAndCountTheTaps) {

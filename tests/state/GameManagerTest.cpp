@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/data/Resources.h"
 #include "state/GameComponents.h"
 #include "state/GameManager.h"
+#include "support/TempAssets.h"
 
 using namespace engine;
 
@@ -94,6 +96,41 @@ TEST_F(GameManagerTest, ClearStageDataClearsEveryField) {
     }
     EXPECT_TRUE(d.background.empty());
     EXPECT_EQ(&d.EggZor(10), &d.egg10Zor);
+}
+
+// Settings that are not an object of fields are reported, and the product still has its
+// edition, so the play button leads somewhere.
+TEST(GameManagerSettings, BrokenSettingsAreReportedAndTheProductKeepsItsEdition) {
+    RegisterGameComponents();
+    struct Case {
+        const char* product;
+        const char* text;
+        bool vexlo;
+    };
+    const Case cases[] = {{"vexlo", R"({"GameManager": []})", true},
+                          {"quorvia", R"({"GameManager": {"hasTrophy": false}})", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        TempAssets assets;
+        assets.Write(std::string("settings/") + c.product + ".json", c.text);
+        std::vector<std::string> roots = Resources::DefaultRoots();
+        roots.insert(roots.begin(), assets.Root());
+        Resources resources(roots);
+        GameManager::SetEditionSettings(c.product);
+        EngineOptions o;
+        o.resources = &resources;
+        Engine e(o);
+        Log::SetCapture(true);
+        ASSERT_TRUE(e.LoadSceneNow("Splash"));
+        e.Frame(1.0 / 60);
+        const std::string log = Log::TakeCaptured();
+        Log::SetCapture(false);
+        GameManager::SetEditionSettings("");
+        ASSERT_NE(GameManager::instance, nullptr);
+        EXPECT_EQ(GameManager::instance->vexlo, c.vexlo);
+        EXPECT_EQ(GameManager::instance->quorvia, !c.vexlo);
+        EXPECT_NE(log.find(std::string("settings/") + c.product + ".json"), std::string::npos) << log;
+    }
 }
 
 }  // namespace

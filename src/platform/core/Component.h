@@ -33,6 +33,9 @@ public:
     virtual void OnTriggerExit2D(Collider2D& /*other*/) {}
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
+    // A scene asked for could not be loaded (missing or unreadable) and the current one stays:
+    // whatever faded the screen out for it gives the screen back.
+    virtual void OnSceneLoadFailed() {}
 
     // The fields that scene data may set (and a clone copies), and the methods an animation
     // may call by name.

@@ -326,19 +326,33 @@ void Engine::EndOfFrame() {
     if (!pendingScene_.empty()) {
         std::string name;
         name.swap(pendingScene_);
-        LoadSceneNow(name);
+        if (!LoadSceneNow(name)) {
+            // Read() has said why, once; a fade held at its end must not ask again.
+            Log::Error(Str("staying in \"", sceneName_, "\""));
+            refusedScenes_.insert(name);
+            SceneRefused(name);
+        }
     }
 }
 
 void Engine::LoadScene(const std::string& name) {
     lastSceneRequest_ = name;
+    if (refusedScenes_.count(name)) {
+        SceneRefused(name);
+        return;
+    }
     if (!SceneLoader::SceneExists(*resources_, name)) {
-        // Reported once per name: a fade held at its end asks again every frame.
-        if (missingScenesReported_.insert(name).second)
-            Log::Error(Str("scene \"", name, "\" does not exist; staying in \"", sceneName_, "\""));
+        Log::Error(Str("scene \"", name, "\" does not exist; staying in \"", sceneName_, "\""));
+        refusedScenes_.insert(name);
+        SceneRefused(name);
         return;
     }
     pendingScene_ = name;
+}
+
+void Engine::SceneRefused(const std::string& name) {
+    (void)name;
+    ForEachLive([](Component* c) { c->OnSceneLoadFailed(); });
 }
 
 void Engine::UnloadScene() {

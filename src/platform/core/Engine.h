@@ -130,7 +130,9 @@ private:
     std::vector<Component*> componentDestroyQueue_;
     std::string sceneName_;
     std::string pendingScene_;
-    std::set<std::string> missingScenesReported_;
+    // Scenes that could not be loaded: reported once, not read again this run.
+    std::set<std::string> refusedScenes_;
+    void SceneRefused(const std::string& name);
     std::string lastSceneRequest_;
     int sceneHandle_ = 0;
 

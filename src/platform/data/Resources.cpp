@@ -1,9 +1,12 @@
 #include "platform/data/Resources.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Engine.h"
@@ -66,7 +69,7 @@ void Resources::ReadSpriteMeta() {
         std::ifstream in(p);
         if (!in) continue;
         try {
-            json j = json::parse(in);
+            json j = ParseDataJson(in);
             for (auto& [prefix, v] : j.at("prefixes").items()) {
                 SpriteMeta m;
                 m.ppu = v.value("ppu", 100.0f);
@@ -94,7 +97,7 @@ json Resources::LoadSettings(const std::string& name) const {
     if (file.empty()) return nullptr;
     std::ifstream in(file);
     try {
-        return json::parse(in);
+        return ParseDataJson(in);
     } catch (const std::exception& e) {
         Log::Error(Str(file, ": ", e.what()));
         return nullptr;
@@ -119,6 +122,10 @@ const Sprite* Resources::LoadSprite(const std::string& path) {
         Log::Warning(Str("sprite \"", path, "\" not found"));
     } else if (!ReadPngSize(file, w, h)) {
         Log::Warning(Str("sprite \"", path, "\": ", file, " is not a PNG"));
+    } else if (w <= 0 || h <= 0 || w > kMaxSpriteSide || h > kMaxSpriteSide) {
+        // Decoding it would take gigabytes for a picture no screen shows: drawn as nothing.
+        Log::Warning(Str("sprite \"", path, "\": ", file, " claims ", w, " x ", h, " pixels, more than ",
+                         kMaxSpriteSide, " on a side; not drawn"));
     } else {
         sprite = std::make_unique<Sprite>();
         sprite->path = path;
@@ -153,6 +160,30 @@ const AudioClip* Resources::LoadClip(const std::string& path) {
     return out;
 }
 
+nlohmann::json ParseDataJson(std::istream& in) {
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One pass over the brackets outside strings, before anything recursive sees the text.
+    int depth = 0;
+    bool inString = false, escaped = false;
+    std::size_t line = 1;
+    for (char c : text) {
+        if (c == '\n') ++line;
+        if (inString) {
+            if (escaped) escaped = false;
+            else if (c == '\\') escaped = true;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth)
+                throw std::runtime_error(Str("line ", line, ": nested deeper than ", kMaxJsonDepth, " levels"));
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return json::parse(text);
+}
+
 const Prefab* Resources::LoadPrefab(const std::string& path) {
     auto it = prefabs_.find(path);
     if (it != prefabs_.end()) return it->second.get();
@@ -169,7 +200,7 @@ const Prefab* Resources::LoadPrefab(const std::string& path) {
             prefab = std::make_unique<Prefab>();
             prefab->path = path;
             prefab->file = file;
-            prefab->root = json::parse(in);
+            prefab->root = ParseDataJson(in);
             if (!prefab->root.is_object()) throw std::runtime_error("the prefab must be one JSON object");
         } catch (const std::exception& e) {
             Log::Error(Str(file, ": ", e.what()));
@@ -196,7 +227,10 @@ bool ReadPngSize(const std::string& file, int& width, int& height) {
     if (!in.read(reinterpret_cast<char*>(head), 24)) return false;
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     if (std::memcmp(head, sig, 8) != 0 || std::memcmp(head + 12, "IHDR", 4) != 0) return false;
-    auto be = [](const unsigned char* p) { return (p[0] << 24) | (p[1] << 16) | (p[2] << 8) | p[3]; };
+    auto be = [](const unsigned char* p) {
+        std::uint32_t v = std::uint32_t(p[0]) << 24 | std::uint32_t(p[1]) << 16 | std::uint32_t(p[2]) << 8 | p[3];
+        return static_cast<int>(std::min<std::uint32_t>(v, 0x7fffffff));
+    };
     width = be(head + 16);
     height = be(head + 20);
     return width > 0 && height > 0;

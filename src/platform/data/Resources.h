@@ -17,6 +17,14 @@ namespace engine {
 struct Sprite;
 struct AudioClip;
 
+// Parses a data file's JSON; throws (with a message for the log) on a syntax error or on
+// nesting deeper than kMaxJsonDepth, which no real scene needs and which would otherwise
+// overflow the stack of everything that walks the document.
+constexpr int kMaxJsonDepth = 128;
+// Larger sprites are refused before decoding: no picture of the game comes near it.
+constexpr int kMaxSpriteSide = 8192;
+nlohmann::json ParseDataJson(std::istream& in);
+
 // An object template: its JSON, as a scene would hold it.
 struct Prefab {
     std::string path;  // "Prefabs/Coin"

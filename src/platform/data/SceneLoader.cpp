@@ -22,6 +22,8 @@ struct BuildContext {
     Resources& resources;
     std::string file;
     std::vector<std::string> errors;
+    // While an instance's objects are built: " (prefab FILE)", so errors name both files.
+    std::string fromPrefab;
 };
 
 // The engine components that an object may give under a key of its own, in the order they
@@ -135,10 +137,17 @@ GameObject* BuildObject(BuildContext& ctx, const json& raw, Transform* parent, c
                         const std::string* nameOverride) {
     json expanded;
     bool isInstance = raw.is_object() && raw.contains("prefab");
-    if (isInstance) expanded = Expand(ctx, raw, ctx.file + ": " + parentPath + "/?");
+    const std::string outerPrefab = ctx.fromPrefab;
+    if (isInstance) {
+        expanded = Expand(ctx, raw, ctx.file + ": " + parentPath + "/?");
+        if (raw["prefab"].is_string())
+            if (const Prefab* p = ctx.resources.LoadPrefab(raw["prefab"].get<std::string>()))
+                ctx.fromPrefab = " (prefab " + p->file + ")";
+    }
     const json& obj = isInstance ? expanded : raw;
     if (!obj.is_object()) {
         ctx.errors.push_back(ctx.file + ": " + parentPath + ": expected an object");
+        ctx.fromPrefab = outerPrefab;
         return nullptr;
     }
     std::string name = "GameObject";
@@ -148,7 +157,7 @@ GameObject* BuildObject(BuildContext& ctx, const json& raw, Transform* parent, c
     }
     if (nameOverride) name = *nameOverride;
     const std::string path = parentPath + "/" + name;
-    const std::string where = ctx.file + ": " + path;
+    const std::string where = ctx.file + ": " + path + ctx.fromPrefab;
     GameObject* o = ctx.engine.NewObject(name, parent);
 
     for (auto it = obj.begin(); it != obj.end(); ++it) {
@@ -200,6 +209,7 @@ GameObject* BuildObject(BuildContext& ctx, const json& raw, Transform* parent, c
         else
             for (const json& child : list) BuildObject(ctx, child, &o->transform(), path, nullptr);
     }
+    ctx.fromPrefab = outerPrefab;
     return o;
 }
 
@@ -245,9 +255,8 @@ bool SceneLoader::Read(const Resources& resources, const std::string& name, Scen
         return false;
     }
     std::ifstream in(file, std::ios::binary);
-    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     try {
-        out.root = json::parse(text);
+        out.root = ParseDataJson(in);
     } catch (const std::exception& e) {
         Log::Error(Str(file, ": ", e.what()));
         return false;
@@ -262,7 +271,7 @@ bool SceneLoader::Read(const Resources& resources, const std::string& name, Scen
 }
 
 std::vector<std::string> SceneLoader::Build(Engine& engine, const SceneDocument& doc) {
-    BuildContext ctx{engine, engine.Assets(), doc.file, {}};
+    BuildContext ctx{engine, engine.Assets(), doc.file, {}, {}};
     for (auto it = doc.root.begin(); it != doc.root.end(); ++it)
         if (it.key() != "objects" && it.key() != "comment") ctx.errors.push_back(doc.file + ": " + it.key() + ": unknown field");
     std::vector<GameObject*> roots;
@@ -280,7 +289,7 @@ GameObject* SceneLoader::Instantiate(Engine& engine, const Prefab* prefab, Trans
         Log::Error("Instantiate: no prefab");
         return nullptr;
     }
-    BuildContext ctx{engine, engine.Assets(), prefab->file, {}};
+    BuildContext ctx{engine, engine.Assets(), prefab->file, {}, {}};
     json expanded = Expand(ctx, prefab->root, prefab->file);
     std::string base = expanded.is_object() && expanded.contains("name") && expanded["name"].is_string()
                            ? expanded["name"].get<std::string>()
@@ -323,7 +332,7 @@ GameObject* SceneLoader::Clone(Engine& engine, GameObject* original, Transform* 
         Log::Error("Instantiate: no original");
         return nullptr;
     }
-    BuildContext ctx{engine, engine.Assets(), "copy of " + original->name, {}};
+    BuildContext ctx{engine, engine.Assets(), "copy of " + original->name, {}, {}};
     json data = Serialize(*original);
     std::string name = original->name + "(Clone)";
     GameObject* o = BuildObject(ctx, data, parent, "", &name);

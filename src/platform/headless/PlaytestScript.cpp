@@ -72,10 +72,16 @@ std::string PrintKey(KeyStore& store, const std::string& key) {
     return key;
 }
 
+// No script waits longer than an hour of game time, or an hour's frames at 240 per second:
+// a larger number is a typo, and it would hold the run (and CI) for good.
+constexpr double kMaxWaitSeconds = 3600;
+constexpr long kMaxFrames = 3600L * 240;
+
 std::string CheckSeconds(const Args& a, std::size_t from) {
     for (std::size_t i = from; i < a.size(); ++i) {
         double v = 0;
         if (!PlaytestScript::ParseNumber(a[i], v) || v < 0) return "not a number of seconds: " + a[i];
+        if (v > kMaxWaitSeconds) return "more than " + Num(kMaxWaitSeconds) + " s, the longest a script may wait: " + a[i];
     }
     return "";
 }
@@ -234,7 +240,9 @@ void PlaytestScript::AddBuiltins() {
         "frames", 1, 1,
         [](const Args& a) {
             long n = 0;
-            return ParseInt(a[0], n) && n >= 0 ? "" : "not a frame count: " + a[0];
+            if (!ParseInt(a[0], n) || n < 0) return "not a frame count: " + a[0];
+            return n > kMaxFrames ? "more than " + std::to_string(kMaxFrames) + " frames, the most a script may run: " + a[0]
+                                  : std::string();
         },
         [this](const Args& a) {
             long n = 0;

@@ -12,6 +12,10 @@
 #include <cctype>
 #include <ctime>
 #include <exception>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <vector>
 #include <filesystem>
 #include <iostream>
 
@@ -215,8 +219,45 @@ bool SaveScreenshot(Engine& engine, const std::string& file, std::string& error)
         return false;
     }
     offscreen.Render(engine);
-    if (IMG_SavePNG(offscreen.Surface(), file.c_str()) != 0) {
-        error = Str("cannot write ", file, ": ", IMG_GetError());
+    // Encoded into memory first: SDL's file writer does not report a full disk, so the
+    // file is written (and checked) by hand.
+    std::vector<unsigned char> png;
+    SDL_RWops* rw = SDL_AllocRW();
+    if (!rw) {
+        error = SDL_GetError();
+        return false;
+    }
+    rw->type = SDL_RWOPS_UNKNOWN;
+    rw->hidden.unknown.data1 = &png;
+    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
+    rw->seek = [](SDL_RWops* c, Sint64, int) -> Sint64 {
+        return static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(c->hidden.unknown.data1)->size());
+    };
+    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
+    rw->write = [](SDL_RWops* c, const void* data, size_t size, size_t n) -> size_t {
+        auto* out = static_cast<std::vector<unsigned char>*>(c->hidden.unknown.data1);
+        const auto* bytes = static_cast<const unsigned char*>(data);
+        out->insert(out->end(), bytes, bytes + size * n);
+        return n;
+    };
+    rw->close = [](SDL_RWops* c) -> int {
+        SDL_FreeRW(c);
+        return 0;
+    };
+    if (IMG_SavePNG_RW(offscreen.Surface(), rw, 1) != 0 || png.empty()) {
+        error = Str("cannot encode ", file, ": ", IMG_GetError());
+        return false;
+    }
+    std::FILE* f = std::fopen(file.c_str(), "wb");
+    bool ok = f && std::fwrite(png.data(), 1, png.size(), f) == png.size();
+    ok = f && std::fflush(f) == 0 && ok;
+    int err = errno;
+    if (f && std::fclose(f) != 0 && ok) ok = false, err = errno;
+    if (!ok) {
+        error = Str("cannot write ", file, ": ", std::strerror(err));
+        std::error_code ec;
+        if (f && std::filesystem::is_regular_file(file, ec)) std::remove(file.c_str());  // no half-written picture
+
         return false;
     }
     return true;

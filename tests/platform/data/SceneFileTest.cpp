@@ -4,12 +4,15 @@
 
 #include <algorithm>
 
+#include "frontend/PanelBlack.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Log.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/data/SceneLoader.h"
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "support/Recorder.h"
+#include "state/GameComponents.h"
 #include "support/TempAssets.h"
 
 using namespace engine;
@@ -98,6 +101,74 @@ TEST(SceneFile, AnUnreadableSceneIsNotLoadedAndNothingIsLost) {
         EXPECT_FALSE(w.engine->LoadSceneNow(bad)) << bad;
         EXPECT_EQ(w.engine->ActiveSceneName(), "Good");
         EXPECT_NE(GameObject::Find("Keeper"), nullptr);
+    }
+}
+
+TEST(SceneFile, NestingThousandsDeepIsRefusedWithTheFileNamed) {
+    TestWorld w;
+    std::string deepScene = R"({"objects": [)";
+    for (int i = 0; i < 3000; ++i) deepScene += R"({"name": "n", "children": [)";
+    for (int i = 0; i < 3000; ++i) deepScene += "]}";
+    deepScene += "]}";
+    w.assets.Scene("Deep", deepScene);
+    std::string deepPrefab = R"({"name": "P", "sprite": {"order": )";
+    for (int i = 0; i < 20000; ++i) deepPrefab += "[";
+    for (int i = 0; i < 20000; ++i) deepPrefab += "]";
+    deepPrefab += "}}";
+    w.assets.Write("prefabs/Deep.json", deepPrefab);
+    w.assets.Scene("UsesDeep", R"({"objects": [{"name": "Keeper"}, {"prefab": "Prefabs/Deep"}]})");
+    w.Start();
+    Log::SetCapture(true);
+    EXPECT_FALSE(w.engine->LoadSceneNow("Deep"));
+    std::string log = Log::TakeCaptured();
+    EXPECT_NE(log.find("Deep.json: line 1: nested deeper than"), std::string::npos) << log.substr(0, 300);
+    ASSERT_TRUE(w.engine->LoadSceneNow("UsesDeep"));
+    log = Log::TakeCaptured();
+    Log::SetCapture(false);
+    EXPECT_NE(log.find("prefabs/Deep.json: line 1: nested deeper than"), std::string::npos) << log.substr(0, 300);
+    EXPECT_NE(GameObject::Find("Keeper"), nullptr);
+}
+
+TEST(SceneFile, AnErrorInsideAnInstanceNamesThePrefabFile) {
+    TestWorld w;
+    w.assets.Write("prefabs/Slot.json", R"({"name": "Slot", "sprite": {"order": "high"}})");
+    w.assets.Scene("Book", R"({"objects": [{"prefab": "Prefabs/Slot", "name": "Slot3"}]})");
+    w.Start();
+    ASSERT_TRUE(w.engine->LoadSceneNow("Book"));
+    EXPECT_TRUE(HasError(SceneLoader::LastErrors(), "Book.json: /Slot3 (prefab "));
+    EXPECT_TRUE(HasError(SceneLoader::LastErrors(), "prefabs/Slot.json): SpriteRenderer.order"));
+}
+
+// A fade that ends in a scene that cannot be loaded (missing, or a file that does not parse)
+// says so once, gives the screen back and leaves the player in the current scene.
+TEST(SceneFile, AFadeIntoAnUnloadableSceneGivesTheScreenBack) {
+    RegisterGameComponents();
+    for (const char* target : {"Broken", "Missing"}) {
+        SCOPED_TRACE(target);
+        TestWorld w;
+        w.assets.Scene("Broken", R"({"objects": [{"name": )");
+        w.assets.Scene("Here", R"({"objects": [{"name": "Keeper"},
+            {"name": "PanelBlack", "sprite": {"layer": "Default"}, "components": [{"type": "PanelBlack"}]}]})");
+        w.Start();
+        ASSERT_TRUE(w.engine->LoadSceneNow("Here"));
+        w.Frames(2);
+        auto* black = GameObject::Find("PanelBlack")->GetComponent<PanelBlack>();
+        black->nameNextScene = target;
+        black->SetFinalize(true);
+        Log::SetCapture(true);
+        w.Frames(180);
+        const std::string log = Log::TakeCaptured();
+        Log::SetCapture(false);
+        EXPECT_EQ(w.engine->ActiveSceneName(), "Here");
+        EXPECT_NE(GameObject::Find("Keeper"), nullptr);
+        std::size_t errors = 0;
+        for (std::size_t at = log.find("error: "); at != std::string::npos; at = log.find("error: ", at + 1)) ++errors;
+        EXPECT_LE(errors, 2u) << log;  // the reason, and that the scene stays
+        EXPECT_NE(log.find(target), std::string::npos) << log;
+        auto* r = GameObject::Find("PanelBlack")->GetComponent<SpriteRenderer>();
+        EXPECT_EQ(r->color.a, 0);
+        EXPECT_EQ(GameObject::Find("PanelBlack")->transform().position().x, -30);
+        EXPECT_FALSE(black->ShowPanelBlack());
     }
 }
 

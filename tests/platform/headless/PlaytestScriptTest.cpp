@@ -91,6 +91,9 @@ TEST(PlaytestScript, ExitCodesTellAFailedExpectationFromAWrongScript) {
         {"wait-key A 1 0.5\n", 1, "t.play:1: wait-key: A is absent after 0.5 s"},
         {"wait-scene Gameplay 0.1\n", 1, "still in \"\" after 0.1 s"},
         {"tap Ghost\n", 1, "no active object \"Ghost\""},
+        {"wait 2147483648\n", 2, "t.play:1: wait: more than 3600 s"},
+        {"tap-until BigEgg K 1 0.5 99999\n", 2, "more than 3600 s"},
+        {"frames 9999999999\n", 2, "frames: more than 864000 frames"},
     };
     for (const Case& c : cases) {
         Engine e;

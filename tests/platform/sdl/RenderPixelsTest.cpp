@@ -252,7 +252,10 @@ TEST_F(ScreenshotFileTest, PlaytestCommandWritesTheCurrentFrame) {
         std::string file;
         int exitCode;
     };
-    const Case cases[] = {{world_.assets.Path("script-shot.png"), 0}, {world_.assets.Path("missing/dir/shot.png"), 1}};
+    // /dev/full stands for a full disk: every write fails with "no space left".
+    const Case cases[] = {{world_.assets.Path("script-shot.png"), 0},
+                          {world_.assets.Path("missing/dir/shot.png"), 1},
+                          {"/dev/full", 1}};
     for (const Case& c : cases) {
         std::ostringstream out;
         PlaytestScript script(E(), 60, out);

@@ -16,7 +16,7 @@ constexpr int kSmallW = 128, kSmallH = 160;
 struct EggLook {
     std::string name;
     Rgb base, mark, ink;
-    int decoration;  // 0 speckles, 1 spots, 2 zigzag band, 3 stars, 4 hearts and gems, 5 golden
+    int decoration;  // 0 speckles, 1 spots, 2 zigzag band, 3 stars, 4 hearts and gems, 5 golden, 6 baby confetti
 };
 
 const std::vector<EggLook>& looks() {
@@ -27,6 +27,7 @@ const std::vector<EggLook>& looks() {
         {"rare", hex(0xd2b8ff), hex(0xfff2a8), hex(0x4b2f86), 3},
         {"mrare", hex(0xff9fc4), hex(0xffe27a), hex(0x862a55), 4},
         {"golden", hex(0xffcf3f), hex(0xfff4b8), hex(0x8a5a08), 5},
+        {"baby", hex(0xffe3d3), hex(0xffffff), hex(0x8a4f5e), 6},
     };
     return v;
 }
@@ -105,6 +106,20 @@ void drawEgg(cairo_t* cr, double w, double h, const EggLook& look) {
             }
             break;
         }
+        case 6:
+            // Pastel confetti and two little hearts: a soft egg for a baby creature.
+            for (int i = 0; i < 16; ++i) {
+                double x = rng.range(w * 0.1, w * 0.9), y = rng.range(h * 0.12, h * 0.9);
+                ellipsePath(cr, x, y, w * rng.range(0.025, 0.045), w * rng.range(0.025, 0.045));
+                setColor(cr, hsl(rng.range(0, 1), 0.75, 0.8), 0.95);
+                cairo_fill(cr);
+            }
+            for (int i = 0; i < 2; ++i) {
+                heartPath(cr, w * (0.38 + 0.24 * i), h * (0.46 + 0.08 * i), w * 0.08);
+                setColor(cr, hex(0xff8fb0), 0.95);
+                cairo_fill(cr);
+            }
+            break;
         case 3:
             for (int i = 0; i < 7; ++i) {
                 double x = rng.range(w * 0.18, w * 0.82), y = rng.range(h * 0.18, h * 0.85);
