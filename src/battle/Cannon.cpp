@@ -44,8 +44,6 @@ void Cannon::Awake() {
     battleClass = Battle::Find();
 }
 
-void Cannon::Start() {}
-
 void Cannon::FixedUpdate() {
     if (startMove) MoveCannon();
     else if (arriveCannon) ShowCannon();

@@ -18,7 +18,6 @@ class Cannon : public engine::Component {
     ZT_COMPONENT(Cannon)
 public:
     void Awake() override;
-    void Start() override;
     void FixedUpdate() override;
     void OnMouseDown() override;
     void Bind(engine::Fields& f) override;

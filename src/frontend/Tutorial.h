@@ -3,6 +3,7 @@
 // cracks show, the egg vanishes and the creature inside comes to the front; the
 // demonstration repeats every 5.5 s. After the first run the play button shows; a tap on it
 // records the tutorial as seen and fades out to the versus screen.
+#include <initializer_list>
 #include <vector>
 
 #include "platform/core/Component.h"
