@@ -21,6 +21,8 @@ void IceBlock::Awake() {
     playerClass = player ? player->GetComponent<Player>() : nullptr;
     iceBlock1Center = GameObject::Find("IceBlock1Center");
     iceBlock2Center = GameObject::Find("IceBlock2Center");
+    iceBlock1 = GameObject::Find("IceBlock1");
+    iceBlock2 = GameObject::Find("IceBlock2");
     iceBlock1Base = GameObject::Find("IceBlock1Base");
     iceBlock2Base = GameObject::Find("IceBlock2Base");
     particleIceObject = GameObject::Find("ParticlesIce");
@@ -101,7 +103,9 @@ void IceBlock::FixedUpdate() {
         playerClass->PlaySound(7);
     }
     if (falling) {
-        if (!playerClass->playedParticlesIce && iceBlock1Center && iceBlock2Center) {
+        // Only the first of the two falling blocks plays the particles.
+        const bool bothShown = iceBlock1 && iceBlock2 && iceBlock1->activeSelf() && iceBlock2->activeSelf();
+        if (!playerClass->playedParticlesIce && bothShown) {
             if (particlesIce) particlesIce->Play();
             playerClass->playedParticlesIce = true;
         }

@@ -38,6 +38,8 @@ private:
     bool visible = false, broken = false, falling = false;  // the three clocks are running
     float angle = 0;
     engine::GameObject* player = nullptr;
+    engine::GameObject* iceBlock1 = nullptr;
+    engine::GameObject* iceBlock2 = nullptr;
     engine::GameObject* iceBlock1Center = nullptr;
     engine::GameObject* iceBlock2Center = nullptr;
     engine::GameObject* iceBlock1Base = nullptr;
