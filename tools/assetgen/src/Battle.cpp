@@ -606,6 +606,14 @@ void drawLifeBar(cairo_t* cr) {
     cairo_restore(cr);
 }
 
+// The backing of the player's five hearts, 300 x 76: the boss's bar in the warm colours.
+void drawLifeBack(cairo_t* cr) {
+    roundRectPath(cr, 6, 8, 288, 60, 30);
+    setColor(cr, hex(0x5a1f3a), 0.6);
+    cairo_fill_preserve(cr);
+    stroke(cr, hex(0xffc0d0), 5);
+}
+
 TextStyle labelStyle(double size, Rgb fill) {
     TextStyle st;
     st.size = size;
@@ -820,6 +828,7 @@ void addBattleJobs(std::vector<Job>& jobs, Output& out) {
     addPicture(jobs, out, "Sprites/Battle/Heart", 96, 96, [](cairo_t* cr) { drawHeart(cr); });
     addPicture(jobs, out, "Sprites/Battle/LifeArt", 64, 64, [](cairo_t* cr) { drawLifeArt(cr); });
     addPicture(jobs, out, "Sprites/Battle/LifeBar", 480, 80, [](cairo_t* cr) { drawLifeBar(cr); });
+    addPicture(jobs, out, "Sprites/Battle/LifeBack", 300, 76, [](cairo_t* cr) { drawLifeBack(cr); });
     addPicture(jobs, out, "Sprites/Battle/EasyMode", 240, 84, [](cairo_t* cr) { drawEasyMode(cr); });
     addPicture(jobs, out, "Sprites/Battle/PanelVideos", 600, 520, [](cairo_t* cr) { drawPanelVideos(cr); });
     addPicture(jobs, out, "Sprites/Battle/ButtonVideo", 320, 120, [](cairo_t* cr) { drawButtonVideo(cr); });
