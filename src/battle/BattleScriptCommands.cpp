@@ -186,7 +186,9 @@ void AddBattleScriptCommands(PlaytestScript& script) {
                 if (f >= limit) return {Status::Failed, "the cannon is not aimed at the boss after the limit: " + Describe(View{})};
                 script.RunFrames(1);
             }
-            Result r = script.TapObject("CannonCenter");
+            GameObject* barrel = GameObject::Find("CannonCenter");
+            if (!barrel) return {Status::Failed, "no active object \"CannonCenter\""};
+            Result r = script.TapObject(*barrel);
             if (r.status != Status::Ok) return r;
             RunUntil(script, "standing", seconds, r);
             return r;

@@ -6,6 +6,7 @@
 #include <random>
 
 #include "battle/BattleScriptCommands.h"
+#include "cards/CardScriptCommands.h"
 #include "platform/ads/AdScriptCommands.h"
 #include "platform/analytics/Analytics.h"
 #include "platform/analytics/AnalyticsScriptCommands.h"
@@ -16,6 +17,7 @@
 #include "platform/headless/PlaytestScript.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/store/KeyStore.h"
+#include "puzzle/PuzzleScriptCommands.h"
 #include "state/GameComponents.h"
 #include "state/GameManager.h"
 
@@ -29,6 +31,8 @@ int RunScript(Engine& engine, const LaunchOptions& o) {
     AddAnalyticsScriptCommands(script);
     AddBattleScriptCommands(script);
     AddScreenshotCommand(script);
+    AddPuzzleScriptCommands(script);
+    AddCardScriptCommands(script);
     bool parsed;
     if (o.script == "-") {
         parsed = script.Parse(std::cin, "stdin");

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "platform/analytics/Analytics.h"
+#include "platform/app/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -87,6 +88,16 @@ const char* const kPlayTimes[] = {
 };
 
 std::mt19937::result_type ClockSeed() {
+    // A run on a set clock (tests, headless runs) takes that clock as the run has advanced it,
+    // so the same run gives the same id.
+    if (Application::ClockOverridden()) {
+        LocalTime t = Application::Now();
+        std::uint64_t minutes = ((static_cast<std::uint64_t>(t.year) * 12 + t.month) * 31 + t.day) * 1440 +
+                                static_cast<std::uint64_t>(t.hour) * 60 + t.minute;
+        auto ms = static_cast<std::uint64_t>(std::llround(static_cast<double>(Time::time()) * 1000.0));
+        std::uint64_t v = minutes * 60000 + ms;
+        return static_cast<std::mt19937::result_type>(v ^ (v >> 32));
+    }
     auto ticks = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     ticks ^= static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count()) << 1;
     return static_cast<std::mt19937::result_type>(ticks ^ (ticks >> 32));

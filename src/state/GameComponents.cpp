@@ -60,10 +60,23 @@
 #include "frontend/PanelBlack.h"
 #include "frontend/PanelWhite.h"
 #include "frontend/Splash.h"
+#include "cards/ButtonPlayCards.h"
+#include "cards/ButtonRestartCards.h"
+#include "cards/Card.h"
+#include "cards/Cards.h"
+#include "cards/EffectCard.h"
+#include "cards/NumberCards.h"
+#include "cards/ObjectData.h"
+#include "cards/ZoomIn.h"
+#include "cards/ZoomOut.h"
+#include "collection/Almanix.h"
 #include "collection/ButtonBack.h"
+#include "collection/ButtonNav.h"
+#include "collection/Detail.h"
 #include "collection/ButtonHome.h"
 #include "collection/Led.h"
 #include "collection/Nomes.h"
+#include "collection/Pagina.h"
 #include "eggstage/BigEgg.h"
 #include "eggstage/BGCollector.h"
 #include "eggstage/Background.h"
@@ -78,6 +91,11 @@
 #include "eggstage/ReloadStage.h"
 #include "eggstage/SmallEgg.h"
 #include "platform/data/ComponentRegistry.h"
+#include "puzzle/ButtonPlayPuzzle.h"
+#include "puzzle/ButtonRestartPuzzle.h"
+#include "puzzle/Effect.h"
+#include "puzzle/Puzzle.h"
+#include "puzzle/ZorblinPuzzle.h"
 #include "roulette/ButtonPlayRoleta.h"
 #include "roulette/ImageMinigame.h"
 #include "roulette/LedMovements.h"
@@ -114,6 +132,10 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<ButtonHome>();
     engine::ComponentRegistry::Add<Led>();
     engine::ComponentRegistry::Add<Nomes>();
+    engine::ComponentRegistry::Add<Almanix>();
+    engine::ComponentRegistry::Add<Pagina>();
+    engine::ComponentRegistry::Add<ButtonNav>();
+    engine::ComponentRegistry::Add<Detail>();
     engine::ComponentRegistry::Add<ReloadStage>();
     engine::ComponentRegistry::Add<SmallEgg>();
     engine::ComponentRegistry::Add<Folha>();
@@ -186,4 +208,18 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<StarRoleta>();
     engine::ComponentRegistry::Add<WarningMinigame>();
     engine::ComponentRegistry::Add<ZorblinRoleta>();
+    engine::ComponentRegistry::Add<Puzzle>();
+    engine::ComponentRegistry::Add<ButtonPlayPuzzle>();
+    engine::ComponentRegistry::Add<ButtonRestartPuzzle>();
+    engine::ComponentRegistry::Add<ZorblinPuzzle>();
+    engine::ComponentRegistry::Add<Effect>();
+    engine::ComponentRegistry::Add<Cards>();
+    engine::ComponentRegistry::Add<Card>();
+    engine::ComponentRegistry::Add<NumberCards>();
+    engine::ComponentRegistry::Add<EffectCard>();
+    engine::ComponentRegistry::Add<ZoomIn>();
+    engine::ComponentRegistry::Add<ZoomOut>();
+    engine::ComponentRegistry::Add<ObjectData>();
+    engine::ComponentRegistry::Add<ButtonRestartCards>();
+    engine::ComponentRegistry::Add<ButtonPlayCards>();
 }

@@ -82,10 +82,27 @@ TEST_F(MenuTest, LeavingForTheCollectionMarksTheWayBackAndHandsOverTheMusic) {
     Open();
     Frames(120);
     Tap("ButtonAlmanix");
-    for (int i = 0; i < 60 && e->LastSceneRequest() != "Almanix"; ++i) Frames(1);
+    // The menu's panel as it was in the frame before the book was asked for (the book is
+    // loaded at the end of the frame that asks for it).
+    auto* panel = GameObject::Find("PanelBlack")->GetComponent<SpriteRenderer>();
+    float alpha = 0;
+    Vector3 place;
+    for (int i = 0; i < 60 && e->LastSceneRequest() != "Almanix"; ++i) {
+        alpha = panel->color.a;
+        place = panel->transform().position();
+        Frames(1);
+    }
     EXPECT_EQ(e->LastSceneRequest(), "Almanix");
     EXPECT_EQ(store.GetString(keys::ShowSplash), "true");
     EXPECT_NEAR(store.GetFloat(keys::TimeMusic), 2.6f, 0.1f);
+    EXPECT_GT(alpha, 0.96f);
+    EXPECT_EQ(place, Vector3(0, 0, 0));
+    // The book starts as black as the menu left off.
+    EXPECT_EQ(e->ActiveSceneName(), "Almanix");
+    Frames(1);
+    auto* bookPanel = GameObject::Find("PanelBlack")->GetComponent<SpriteRenderer>();
+    EXPECT_GE(bookPanel->color.a, 0.97f);
+    EXPECT_EQ(GameObject::Find("PanelBlack")->transform().position(), Vector3(0, 0, 0));
 }
 
 TEST_F(MenuTest, LinkButtonsOpenTheirPagesAndCountTheTaps) {

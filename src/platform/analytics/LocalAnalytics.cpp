@@ -1,13 +1,26 @@
 #include "platform/analytics/LocalAnalytics.h"
 
+#include <atomic>
 #include <cmath>
+#include <memory>
 
 #include <nlohmann/json.hpp>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 
 namespace engine {
 namespace {
+
+// Marks an engine whose loop already delivers a service's checks.
+struct AnalyticsLoopMark {
+    std::uint64_t service = 0;
+};
+
+std::uint64_t NextServiceId() {
+    static std::atomic<std::uint64_t> next{1};
+    return next++;
+}
 
 constexpr std::size_t kMaxNameLength = 40;
 constexpr std::size_t kMaxTextLength = 100;
@@ -45,14 +58,25 @@ const char* const kNameRule = "must be 1 to 40 letters, digits or underscores, b
 
 }  // namespace
 
+LocalAnalytics::LocalAnalytics() : id_(NextServiceId()), alive_(std::make_shared<bool>(true)) {}
+
 LocalAnalytics::~LocalAnalytics() {
+    alive_.reset();
+    std::deque<Check> unanswered;
     {
         std::lock_guard<std::mutex> lock(checkMutex_);
         stop_ = true;  // checks still waiting are never answered: their callers are gone
+        unanswered.swap(checks_);
     }
     checkWake_.notify_all();
     if (worker_.joinable()) worker_.join();
     std::lock_guard<std::mutex> lock(mutex_);
+    // What the game asked is written, not dropped: the checks, and the events that waited
+    // for a consent that never came.
+    for (std::size_t i = 0; i < unanswered.size(); ++i)
+        Write(Dump({{"call", "CheckReadiness"}, {"status", "unanswered at exit"}}));
+    if (!queued_.empty())
+        Log::Info(Str("analytics: ", queued_.size(), " events were never sent: collection was never switched on or off"));
     if (file_) std::fclose(file_);
 }
 
@@ -84,8 +108,12 @@ void LocalAnalytics::SetDataDir(const std::string& dir) {
 
 void LocalAnalytics::SetCollectionEnabled(bool enabled) {
     std::lock_guard<std::mutex> lock(mutex_);
-    collection_ = enabled;
+    collection_ = enabled ? Collection::On : Collection::Off;
     Write(Dump({{"call", "SetCollectionEnabled"}, {"enabled", enabled}}));
+    // The events that waited for the answer go out, or are dropped, now.
+    std::vector<std::pair<std::string, AnalyticsParameter>> waiting;
+    waiting.swap(queued_);
+    for (const auto& [name, parameter] : waiting) Send(name, parameter);
 }
 
 void LocalAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
@@ -123,7 +151,20 @@ void LocalAnalytics::Drop(const std::string& name, const AnalyticsParameter& par
 
 void LocalAnalytics::LogEvent(const std::string& name, const AnalyticsParameter& parameter) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (!collection_) return Drop(name, parameter, "collection is off", false);
+    if (collection_ == Collection::Undecided) {
+        queued_.emplace_back(name, parameter);
+        return;
+    }
+    Send(name, parameter);
+}
+
+std::size_t LocalAnalytics::Queued() const {
+    std::lock_guard<std::mutex> lock(mutex_);
+    return queued_.size();
+}
+
+void LocalAnalytics::Send(const std::string& name, const AnalyticsParameter& parameter) {
+    if (collection_ != Collection::On) return Drop(name, parameter, "collection is off", false);
     if (!ValidName(name)) return Drop(name, parameter, Str("the event name ", kNameRule), true);
     if (!ValidName(parameter.name)) return Drop(name, parameter, Str("the parameter name ", kNameRule), true);
 
@@ -153,7 +194,7 @@ LocalAnalytics::Counts LocalAnalytics::GetCounts() const {
 
 bool LocalAnalytics::CollectionEnabled() const {
     std::lock_guard<std::mutex> lock(mutex_);
-    return collection_;
+    return collection_ == Collection::On;
 }
 
 std::vector<std::string> LocalAnalytics::Lines() const {
@@ -166,7 +207,8 @@ void LocalAnalytics::Reset() {
         std::lock_guard<std::mutex> lock(mutex_);
         lines_.clear();
         counts_ = {};
-        collection_ = false;
+        collection_ = Collection::Undecided;
+        queued_.clear();
     }
     {
         std::lock_guard<std::mutex> lock(checkMutex_);
@@ -195,25 +237,54 @@ void LocalAnalytics::CheckReadiness(ReadinessCallback done) {
         if (!worker_.joinable()) worker_ = std::thread([this] { RunChecks(); });
         checks_.push_back({std::move(done), readiness_});
     }
+    if (Engine::HasCurrent()) AttachToEngine();
+    else DeliverChecks();
+}
+
+void LocalAnalytics::AttachToEngine() {
+    Engine& e = Engine::Current();
+    auto& marks = e.Registry<AnalyticsLoopMark>();
+    for (AnalyticsLoopMark* m : marks)
+        if (m->service == id_) return;
+    auto mark = std::make_shared<AnalyticsLoopMark>();
+    mark->service = id_;
+    marks.push_back(mark.get());
+    std::weak_ptr<bool> alive = alive_;
+    e.AddLoopListener([this, mark, alive] {
+        if (!alive.expired()) DeliverChecks();
+    });
+}
+
+void LocalAnalytics::DeliverChecks() {
+    std::unique_lock<std::mutex> lock(checkMutex_);
+    if (hold_ || checks_.empty()) return;
+    while (!checks_.empty()) {
+        batch_.push_back(std::move(checks_.front()));
+        checks_.pop_front();
+    }
     checkWake_.notify_all();
+    // The frame goes on only once every answer is out: a repeatable order.
+    checksDone_.wait(lock, [this] { return stop_ || (batch_.empty() && !answering_); });
 }
 
 void LocalAnalytics::WaitForChecks() {
-    std::unique_lock<std::mutex> lock(checkMutex_);
-    if (hold_ && !checks_.empty()) {
-        Log::Error("analytics: WaitForChecks while checks are held would never return");
-        return;
+    {
+        std::lock_guard<std::mutex> lock(checkMutex_);
+        if (hold_ && !checks_.empty()) {
+            Log::Error("analytics: WaitForChecks while checks are held would never return");
+            return;
+        }
     }
-    checksDone_.wait(lock, [this] { return checks_.empty() && !answering_; });
+    DeliverChecks();
 }
 
 void LocalAnalytics::RunChecks() {
     std::unique_lock<std::mutex> lock(checkMutex_);
     for (;;) {
-        checkWake_.wait(lock, [this] { return stop_ || (!hold_ && !checks_.empty()); });
+        checkWake_.wait(lock, [this] { return stop_ || !batch_.empty(); });
         if (stop_) return;
-        Check check = std::move(checks_.front());
-        checks_.pop_front();
+        Check check = std::move(batch_.front());
+        batch_.pop_front();
         answering_ = true;
         lock.unlock();
         {

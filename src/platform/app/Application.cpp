@@ -230,6 +230,11 @@ void Application::OverrideClock(const LocalTime& t) {
     State().clockOverridden = true;
 }
 
+bool Application::ClockOverridden() {
+    std::lock_guard<std::mutex> lock(State().mutex);
+    return State().clockOverridden;
+}
+
 void Application::ClearClockOverride() {
     std::lock_guard<std::mutex> lock(State().mutex);
     State().clockOverridden = false;

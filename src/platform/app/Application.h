@@ -33,6 +33,7 @@ public:
     static LocalTime Now();
     static void OverrideClock(const LocalTime& t);
     static void ClearClockOverride();
+    static bool ClockOverridden();
 
     // "YYYY-MM-DD HH:MM" -> LocalTime (second 0); false (and t untouched) when malformed or out
     // of range (month 1-12, day valid for the month incl. leap years, hour 0-23, minute 0-59).

@@ -96,6 +96,32 @@ void PlaytestScript::AddCommand(const std::string& name, int minArgs, int maxArg
     commands_[name] = {minArgs, maxArgs, std::move(check), std::move(handler)};
 }
 
+// A press and its release at a world point, handled in the next frame.
+void PlaytestScript::TapAt(Vector2 world) {
+    Vector2 screen = WorldToScreen(world);
+    // Whatever is drawn over the scene (a shown ad) sees the press first, as in a window.
+    if (Overlays::OfferPress(screen)) {
+        Overlays::OfferRelease(screen);
+    } else {
+        engine_.Input().QueuePress(screen);
+        engine_.Input().QueueRelease(screen);
+    }
+    RunFrames(1);
+}
+
+// Taps the object at its collider's centre: a player's tap, so whatever covers that point
+// takes it.
+PlaytestScript::Result PlaytestScript::TapObject(GameObject& o) {
+    Collider2D* c = o.GetComponent<Collider2D>();
+    if (!c) return Wrong("\"" + o.name + "\" has no collider to tap");
+    // A finger reaches only what is on the screen (things are often hidden off it).
+    Vector2 screen = WorldToScreen(c->Shape().center);
+    if (screen.x < 0 || screen.x > kScreenWidth || screen.y < 0 || screen.y > kScreenHeight)
+        return Fail("\"" + o.name + "\" is off the screen");
+    TapAt(c->Shape().center);
+    return Ok();
+}
+
 bool PlaytestScript::Tokenize(const std::string& line, Args& tokens, std::string& error) {
     tokens.clear();
     std::size_t i = 0;
@@ -219,6 +245,13 @@ void PlaytestScript::RunFrames(long count) {
 long PlaytestScript::FramesFor(double seconds) const { return std::lround(seconds * fps_); }
 
 GameObject* PlaytestScript::FindAny(const std::string& name) const {
+    // "Parent/Child" names a child among objects that share their name (the slices of a figure).
+    const std::size_t slash = name.find('/');
+    if (slash != std::string::npos) {
+        GameObject* parent = FindAny(name.substr(0, slash));
+        Transform* child = parent ? parent->transform().Find(name.substr(slash + 1)) : nullptr;
+        return child ? child->gameObject() : nullptr;
+    }
     if (GameObject* o = engine_.Find(name)) return o;
     for (const auto& o : engine_.Objects())
         if (o->name == name && !o->IsDestroyed()) return o.get();
@@ -251,33 +284,12 @@ void PlaytestScript::AddBuiltins() {
             return Ok();
         });
 
-    // A press and its release at a world point, handled in the next frame.
-    auto tapAt = [this](Vector2 world) {
-        Vector2 screen = WorldToScreen(world);
-        // Whatever is drawn over the scene (a shown ad) sees the press first, as in a window.
-        if (Overlays::OfferPress(screen)) {
-            Overlays::OfferRelease(screen);
-        } else {
-            engine_.Input().QueuePress(screen);
-            engine_.Input().QueueRelease(screen);
-        }
-        RunFrames(1);
-    };
-    // Taps the named object at its collider's centre: a player's tap, so whatever covers
-    // that point takes it.
-    auto tapObject = [this, tapAt](const std::string& name) -> Result {
+    auto tapAt = [this](Vector2 world) { TapAt(world); };
+    auto tapObject = [this](const std::string& name) -> Result {
         GameObject* o = engine_.Find(name);
         if (!o) return Fail("no active object \"" + name + "\"");
-        Collider2D* c = o->GetComponent<Collider2D>();
-        if (!c) return Wrong("\"" + name + "\" has no collider to tap");
-        // A finger reaches only what is on the screen (things are often hidden off it).
-        Vector2 screen = WorldToScreen(c->Shape().center);
-        if (screen.x < 0 || screen.x > kScreenWidth || screen.y < 0 || screen.y > kScreenHeight)
-            return Fail("\"" + name + "\" is off the screen");
-        tapAt(c->Shape().center);
-        return Ok();
+        return TapObject(*o);
     };
-    tapObject_ = tapObject;
     AddCommand("tap", 1, 1, nullptr, [tapObject](const Args& a) { return tapObject(a[0]); });
     AddCommand(
         "tap-at", 2, 2,
@@ -393,14 +405,15 @@ void PlaytestScript::AddBuiltins() {
         return Fail("the key is present: " + PrintKey(engine_.Store(), a[0]));
     });
     // One property of an object against a value: active, sprite, layer, order, x, y, alpha,
-    // rotation (about z) or scale (x); numbers within 1e-4.
+    // red (the tint's red: 1 white, 0 black), rotation (about z) or scale (x); numbers within
+    // 1e-4. "Parent/Child" names a direct child.
     AddCommand(
         "expect-object", 3, 3,
         [](const Args& a) -> std::string {
-            static const char* known[] = {"active", "sprite", "layer", "order", "x", "y", "alpha", "rotation", "scale"};
+            static const char* known[] = {"active", "sprite", "layer", "order", "x", "y", "alpha", "red", "rotation", "scale"};
             for (const char* k : known)
                 if (a[1] == k) return "";
-            return "unknown property " + a[1] + " (active, sprite, layer, order, x, y, alpha, rotation, scale)";
+            return "unknown property " + a[1] + " (active, sprite, layer, order, x, y, alpha, red, rotation, scale)";
         },
         [this](const Args& a) {
             GameObject* o = FindAny(a[0]);
@@ -421,6 +434,7 @@ void PlaytestScript::AddBuiltins() {
             else if (what == "layer") found = r->sortingLayerName, numeric = false;
             else if (what == "order") number = r->sortingOrder;
             else if (what == "alpha") number = r->color.a;
+            else if (what == "red") number = r->color.r;
             if (!numeric) {
                 if (found == a[2]) return Ok();
                 return Fail(a[0] + " " + what + " is " + found);

@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Math.h"
+
 namespace engine {
 
 class Engine;
@@ -41,8 +43,10 @@ public:
     long FramesFor(double seconds) const;
     Engine& engine() { return engine_; }
     std::ostream& out() { return out_; }
-    // A player's tap on the named object's collider centre, as the command "tap" does.
-    Result TapObject(const std::string& name) { return tapObject_(name); }
+    // A player's tap at a world point, or on an object's collider centre (which must be on
+    // the screen); each runs one frame.
+    void TapAt(Vector2 world);
+    Result TapObject(GameObject& object);
     // Every object of that name, active ones first, then inactive ones.
     GameObject* FindAny(const std::string& name) const;
 
@@ -71,7 +75,6 @@ private:
     std::string source_;
     std::string error_;
     std::function<void()> frameHook_;
-    std::function<Result(const std::string&)> tapObject_;
 };
 
 }  // namespace engine

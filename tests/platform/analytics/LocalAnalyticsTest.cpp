@@ -90,29 +90,40 @@ TEST(LocalAnalytics, AppliesTheNamingAndValueRulesOfTheService) {
     }
 }
 
-TEST(LocalAnalytics, DropsEveryEventWhileCollectionIsOffAndCountsIt) {
-    LocalAnalytics sdk;
-    Log::SetCapture(true);
-    sdk.LogEvent("ABC1234", {"NUMEROFASE", std::int64_t{3}});  // off until switched on
-    sdk.SetCollectionEnabled(true);
-    sdk.LogEvent("ABC1234", {"NUMEROFASE", std::int64_t{4}});
-    sdk.SetCollectionEnabled(false);
-    sdk.LogEvent("ABC1234", {"GDPR", std::string("No")});
-    sdk.LogEvent("1bad", {"P", std::int64_t{1}});  // off wins: nothing is looked at
-    std::string log = Log::TakeCaptured();
-    Log::SetCapture(false);
+// Events before the first answer wait for it; later ones follow the switch.
+TEST(LocalAnalytics, QueuesEventsUntilCollectionIsDecidedThenFollowsTheSwitch) {
+    for (bool yes : {true, false}) {
+        SCOPED_TRACE(yes ? "the player said yes" : "the player said no");
+        LocalAnalytics sdk;
+        Log::SetCapture(true);
+        sdk.LogEvent("ABC1234", {"NUMEROFASE", std::int64_t{3}});
+        sdk.LogEvent("ABC1234", {"TOTALZRB", std::int64_t{7}});
+        EXPECT_EQ(sdk.Queued(), 2u);
+        EXPECT_TRUE(sdk.Lines().empty());
+        sdk.SetCollectionEnabled(yes);
+        EXPECT_EQ(sdk.Queued(), 0u);
+        sdk.LogEvent("ABC1234", {"NUMEROFASE", std::int64_t{4}});
+        sdk.SetCollectionEnabled(false);
+        sdk.LogEvent("ABC1234", {"GDPR", std::string("No")});
+        sdk.LogEvent("1bad", {"P", std::int64_t{1}});  // off wins: nothing is looked at
+        std::string log = Log::TakeCaptured();
+        Log::SetCapture(false);
 
-    LocalAnalytics::Counts n = sdk.GetCounts();
-    EXPECT_EQ(n.sent, 1u);
-    EXPECT_EQ(n.droppedCollectionOff, 3u);
-    EXPECT_EQ(n.droppedBroken, 0u);
-    EXPECT_EQ(n.Dropped(), 3u);
-    EXPECT_FALSE(sdk.CollectionEnabled());
-    std::vector<json> lines = Parse(sdk.Lines());
-    ASSERT_EQ(lines.size(), 3u);
-    EXPECT_EQ(lines[1]["value"], 4);
-    EXPECT_NE(log.find("event \"ABC1234\" (parameter \"GDPR\") dropped: collection is off"), std::string::npos)
-        << log;
+        LocalAnalytics::Counts n = sdk.GetCounts();
+        EXPECT_EQ(n.sent, yes ? 3u : 0u);
+        EXPECT_EQ(n.droppedCollectionOff, yes ? 2u : 5u);
+        EXPECT_EQ(n.droppedBroken, 0u);
+        EXPECT_FALSE(sdk.CollectionEnabled());
+        std::vector<json> lines = Parse(sdk.Lines());
+        ASSERT_EQ(lines.size(), yes ? 5u : 2u);
+        if (yes) {
+            EXPECT_EQ(lines[1]["value"], 3);  // the queued ones first, in their order
+            EXPECT_EQ(lines[2]["value"], 7);
+            EXPECT_EQ(lines[3]["value"], 4);
+        }
+        EXPECT_NE(log.find("event \"ABC1234\" (parameter \"GDPR\") dropped: collection is off"), std::string::npos)
+            << log;
+    }
 }
 
 TEST(LocalAnalytics, WritesOneParseableFlushedLinePerCallToTheDataFolder) {

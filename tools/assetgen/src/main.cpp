@@ -81,12 +81,17 @@ int main(int argc, char** argv) {
             addConsentJobs(jobs, out);
             addDigitJobs(jobs, out);
             addVersusJobs(jobs, out);
+            addAlmanixJobs(jobs, out);
             addBattleJobs(jobs, out);
             addBattleSoundJobs(jobs, out);
             addTutorialJobs(jobs, out);
             addSoundJobs(jobs, out);
             addRouletteJobs(jobs, out);
             addRouletteSoundJobs(jobs, out);
+            addPuzzleJobs(jobs, out);
+            addPuzzleSoundJobs(jobs, out);
+            addCardsJobs(jobs, out);
+            addCardsSoundJobs(jobs, out);
             if (!only.empty()) {
                 std::vector<Job> kept;
                 for (Job& j : jobs)
