@@ -90,6 +90,7 @@
 #include "eggstage/EggMovements.h"
 #include "eggstage/ReloadStage.h"
 #include "eggstage/SmallEgg.h"
+#include "eggstage/TapHint.h"
 #include "platform/data/ComponentRegistry.h"
 #include "puzzle/ButtonPlayPuzzle.h"
 #include "puzzle/ButtonRestartPuzzle.h"
@@ -109,6 +110,8 @@
 #include "services/AdsController.h"
 #include "services/FirebaseController.h"
 #include "services/GoogleMobileAdmobScript.h"
+#include "services/ButtonPlayVideo.h"
+#include "services/Videos.h"
 #include "state/GameManager.h"
 
 void RegisterGameComponents() {
@@ -116,6 +119,8 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<GameManager>();
     engine::ComponentRegistry::Add<AdsController>();
     engine::ComponentRegistry::Add<GoogleMobileAdmobScript>();
+    engine::ComponentRegistry::Add<Videos>();
+    engine::ComponentRegistry::Add<ButtonPlayVideo>();
     engine::ComponentRegistry::Add<FirebaseController>();
     engine::ComponentRegistry::Add<BigEgg>();
     engine::ComponentRegistry::Add<ButtonPlay>();
@@ -128,6 +133,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<BigCoin>();
     engine::ComponentRegistry::Add<ParticleCoins>();
     engine::ComponentRegistry::Add<EggMovements>();
+    engine::ComponentRegistry::Add<TapHint>();
     engine::ComponentRegistry::Add<ButtonBack>();
     engine::ComponentRegistry::Add<ButtonHome>();
     engine::ComponentRegistry::Add<Led>();

@@ -156,9 +156,9 @@ TEST_F(MenuTest, TheOtherGamesPictureStaysLongerOnItsLastImage) {
     }
     // A change a second, the fourth picture held for two: 1 2 3 4 - 1 2 3 4 - 1.
     ASSERT_EQ(shown.size(), 9u);
-    EXPECT_EQ(shown[1], "Sprites/UI/ButtonOtherGames2");
-    EXPECT_EQ(shown[3], "Sprites/UI/ButtonOtherGames4");
-    EXPECT_EQ(shown[4], "Sprites/UI/ButtonOtherGames1");
+    EXPECT_EQ(shown[1], "Sprites/UI/SiblingCards2");
+    EXPECT_EQ(shown[3], "Sprites/UI/SiblingCards4");
+    EXPECT_EQ(shown[4], "Sprites/UI/SiblingCards1");
     EXPECT_NEAR(at[2] - at[1], 1.02, 0.03);
     EXPECT_NEAR(at[4] - at[3], 2.02, 0.03);
 }

@@ -30,6 +30,8 @@ void addMusicJobs(std::vector<Job>& jobs, Output& out);
 void addRouletteJobs(std::vector<Job>& jobs, Output& out);
 void addRouletteSoundJobs(std::vector<Job>& jobs, Output& out);
 void addVersusJobs(std::vector<Job>& jobs, Output& out);
+void addVideosJobs(std::vector<Job>& jobs, Output& out);
+void addVideosSoundJobs(std::vector<Job>& jobs, Output& out);
 void addPuzzleJobs(std::vector<Job>& jobs, Output& out);
 void addPuzzleSoundJobs(std::vector<Job>& jobs, Output& out);
 void addCardsJobs(std::vector<Job>& jobs, Output& out);

@@ -244,6 +244,17 @@ const std::vector<Button>& buttons() {
         {"Sprites/UI/ButtonOtherGames3", "cards", hex(0xff7a8a), 192},
         {"Sprites/UI/ButtonOtherGames4", "gamepad", hex(0x7a7aff), 192},
         {"Sprites/UI/ButtonTools", "hammer", hex(0xc98a4a), 192},
+        // The sibling buttons of the menu show the game they open: the egg game for the
+        // puzzle and card editions, the card game for the egg and puzzle editions.
+        {"Sprites/UI/ButtonEggGame", "egg", hex(0xffb638), 192},
+        {"Sprites/UI/SiblingCards1", "cards", hex(0xff7a8a), 192},
+        {"Sprites/UI/SiblingCards2", "cards", hex(0xff9a5a), 192},
+        {"Sprites/UI/SiblingCards3", "cards", hex(0xc77aff), 192},
+        {"Sprites/UI/SiblingCards4", "cards", hex(0xff5f8f), 192},
+        {"Sprites/UI/SiblingEggs1", "egg", hex(0xffb638), 192},
+        {"Sprites/UI/SiblingEggs2", "egg", hex(0x6fd39a), 192},
+        {"Sprites/UI/SiblingEggs3", "egg", hex(0x6fb2ff), 192},
+        {"Sprites/UI/SiblingEggs4", "egg", hex(0xff8fb0), 192},
     };
     return v;
 }

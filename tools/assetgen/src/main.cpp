@@ -81,6 +81,8 @@ int main(int argc, char** argv) {
             addConsentJobs(jobs, out);
             addDigitJobs(jobs, out);
             addVersusJobs(jobs, out);
+            addVideosJobs(jobs, out);
+            addVideosSoundJobs(jobs, out);
             addAlmanixJobs(jobs, out);
             addBattleJobs(jobs, out);
             addBattleSoundJobs(jobs, out);
