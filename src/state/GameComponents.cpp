@@ -57,6 +57,7 @@
 #include "frontend/ButtonVote.h"
 #include "frontend/EditionSprite.h"
 #include "frontend/GDPR.h"
+#include "frontend/LinkNotice.h"
 #include "frontend/PanelBlack.h"
 #include "frontend/PanelWhite.h"
 #include "frontend/Splash.h"
@@ -134,6 +135,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<ParticleCoins>();
     engine::ComponentRegistry::Add<EggMovements>();
     engine::ComponentRegistry::Add<TapHint>();
+    engine::ComponentRegistry::Add<LinkNotice>();
     engine::ComponentRegistry::Add<ButtonBack>();
     engine::ComponentRegistry::Add<ButtonHome>();
     engine::ComponentRegistry::Add<Led>();
