@@ -21,7 +21,13 @@ game=""
 cleanup() { [ -n "$game" ] && kill "$game" 2>/dev/null; kill "$xvfb" 2>/dev/null; wait 2>/dev/null; }
 trap cleanup EXIT
 export DISPLAY="$display"
-for i in $(seq 50); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.1; done
+# Xvfb may take a while to answer on a busy machine.
+ready=0
+for i in $(seq 200); do
+  if xdotool getmouselocation >/dev/null 2>&1; then ready=1; break; fi
+  sleep 0.1
+done
+[ "$ready" = 1 ] || { echo "Xvfb did not answer on $display"; cat "$work/xvfb.log"; exit 1; }
 # A player who has seen the tutorial once (the first play shows it; it has its own playtest).
 printf 'set-key int Tutorial 1\n' | SDL_AUDIODRIVER=dummy "$binary" --headless --data-dir "$work/data" --script - >/dev/null
 SDL_AUDIODRIVER=dummy "$binary" --data-dir "$work/data" --clock "2026-12-23 10:00" >"$work/game.out" 2>&1 &
