@@ -6,6 +6,7 @@
 #include <memory>
 #include <random>
 
+#include "battle/BattleScriptCommands.h"
 #include "cards/CardScriptCommands.h"
 #include "platform/ads/AdScriptCommands.h"
 #include "platform/analytics/Analytics.h"
@@ -57,6 +58,7 @@ BotHooks SoakBotHooks(Engine& engine) {
     // The mini-games are played to a win or a loss now and then, with the same real taps.
     h.moves.push_back({"Cards", 0.04, {{"play-cards", "win", "120"}}});
     h.moves.push_back({"Cards", 0.02, {{"play-cards", "lose", "120"}}});
+    h.moves.push_back({"Battle", 0.05, {{"shoot-boss", "30"}}});
     h.moves.push_back({"Puzzle", 0.04, {{"tap", "ButtonPlayPuzzle"}, {"wait", "3.2"}, {"wait-puzzle", "whole", "40"}, {"tap", "ButtonPlayPuzzle"}}});
     return h;
 }
@@ -65,6 +67,7 @@ int RunScript(Engine& engine, const LaunchOptions& o) {
     PlaytestScript script(engine, o.fps, std::cout);
     AddAdScriptCommands(script);
     AddAnalyticsScriptCommands(script);
+    AddBattleScriptCommands(script);
     AddScreenshotCommand(script);
     AddPuzzleScriptCommands(script);
     AddCardScriptCommands(script);

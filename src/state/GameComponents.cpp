@@ -1,6 +1,36 @@
 #include "state/GameComponents.h"
 
 #include "battle/BattlePanel.h"
+#include "frontend/ButtonExitTutorial.h"
+#include "frontend/Tutorial.h"
+#include "battle/Arrow.h"
+#include "battle/BallMove.h"
+#include "battle/Battle.h"
+#include "battle/BeakArt.h"
+#include "battle/ButtonClose.h"
+#include "battle/ButtonVideoBattle.h"
+#include "battle/Cannon.h"
+#include "battle/ChangeDirection.h"
+#include "battle/ClawsArt.h"
+#include "battle/EasyMode.h"
+#include "battle/EggMove.h"
+#include "battle/ExplosionCannon.h"
+#include "battle/EyesArt.h"
+#include "battle/Glacor.h"
+#include "battle/GroundCollector.h"
+#include "battle/IceBlock.h"
+#include "battle/LifeArt.h"
+#include "battle/LifePlayer.h"
+#include "battle/Movie.h"
+#include "battle/MovieGlacor.h"
+#include "battle/MoveArt.h"
+#include "battle/MovePlayer.h"
+#include "battle/PanelVideo.h"
+#include "battle/Player.h"
+#include "battle/PowerArt.h"
+#include "battle/ShotArt.h"
+#include "battle/Tail.h"
+#include "battle/WingsArt.h"
 #include "creature/ArrowBow.h"
 #include "creature/ButtonCloseMenuVrb.h"
 #include "creature/ButtonWeapon.h"
@@ -146,6 +176,36 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<PanelWhite>();
     engine::ComponentRegistry::Add<Splash>();
     engine::ComponentRegistry::Add<BattlePanel>();
+    engine::ComponentRegistry::Add<Tutorial>();
+    engine::ComponentRegistry::Add<ButtonExitTutorial>();
+    engine::ComponentRegistry::Add<Arrow>();
+    engine::ComponentRegistry::Add<BallMove>();
+    engine::ComponentRegistry::Add<Battle>();
+    engine::ComponentRegistry::Add<BeakArt>();
+    engine::ComponentRegistry::Add<ButtonClose>();
+    engine::ComponentRegistry::Add<ButtonVideoBattle>();
+    engine::ComponentRegistry::Add<Cannon>();
+    engine::ComponentRegistry::Add<ChangeDirection>();
+    engine::ComponentRegistry::Add<ClawsArt>();
+    engine::ComponentRegistry::Add<EasyMode>();
+    engine::ComponentRegistry::Add<EggMove>();
+    engine::ComponentRegistry::Add<ExplosionCannon>();
+    engine::ComponentRegistry::Add<EyesArt>();
+    engine::ComponentRegistry::Add<Glacor>();
+    engine::ComponentRegistry::Add<GroundCollector>();
+    engine::ComponentRegistry::Add<IceBlock>();
+    engine::ComponentRegistry::Add<LifeArt>();
+    engine::ComponentRegistry::Add<LifePlayer>();
+    engine::ComponentRegistry::Add<Movie>();
+    engine::ComponentRegistry::Add<MovieGlacor>();
+    engine::ComponentRegistry::Add<MoveArt>();
+    engine::ComponentRegistry::Add<MovePlayer>();
+    engine::ComponentRegistry::Add<PanelVideo>();
+    engine::ComponentRegistry::Add<Player>();
+    engine::ComponentRegistry::Add<PowerArt>();
+    engine::ComponentRegistry::Add<ShotArt>();
+    engine::ComponentRegistry::Add<Tail>();
+    engine::ComponentRegistry::Add<WingsArt>();
     engine::ComponentRegistry::Add<ButtonPlayRoleta>();
     engine::ComponentRegistry::Add<ImageMinigame>();
     engine::ComponentRegistry::Add<LedMovements>();

@@ -37,6 +37,9 @@ void addPuzzleSoundJobs(std::vector<Job>& jobs, Output& out);
 void addCardsJobs(std::vector<Job>& jobs, Output& out);
 void addCardsSoundJobs(std::vector<Job>& jobs, Output& out);
 void addAlmanixJobs(std::vector<Job>& jobs, Output& out);
+void addBattleJobs(std::vector<Job>& jobs, Output& out);
+void addBattleSoundJobs(std::vector<Job>& jobs, Output& out);
+void addTutorialJobs(std::vector<Job>& jobs, Output& out);
 
 // One picture of w x h pixels drawn by draw(cairo_t*) and saved as the resource `name`.
 template <class F>

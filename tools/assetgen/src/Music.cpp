@@ -254,6 +254,7 @@ const std::vector<Song>& songs() {
         {"Stage09", 61, 110, 8, {0, 5, 3, 4}, Lead::Bell, 0},
         {"Trophies", 67, 90, 8, {0, 3, 4, 3}, Lead::Bell, 0},
         {"Almanix", 65, 84, 8, {0, 3, 5, 4}, Lead::Bell, 0},
+        {"Battle", 57, 132, 8, {0, 5, 3, 4}, Lead::Chip, 2},
     };
     return v;
 }

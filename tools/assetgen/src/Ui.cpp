@@ -313,19 +313,7 @@ void drawButton(cairo_t* cr, const Button& b) {
 // body every panel shares.
 void drawCard(cairo_t* cr, int w, int h, double m, double radius, double shadow, Rgb top, Rgb bottom, Rgb rim,
               double rimWidth) {
-    roundRectPath(cr, m, m + shadow, w - 2 * m, h - 2 * m, radius);
-    setColor(cr, kInk, 0.3);
-    cairo_fill(cr);
-    roundRectPath(cr, m, m, w - 2 * m, h - 2 * m, radius);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, m, 0, h - m);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    setColor(cr, rim);
-    cairo_set_line_width(cr, rimWidth);
-    cairo_stroke(cr);
+    shadowedCard(cr, m, m, w - 2 * m, h - 2 * m, radius, shadow, top, bottom, rim, rimWidth);
 }
 
 void drawStagePanel(cairo_t* cr, int w, int h) {

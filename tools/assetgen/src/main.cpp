@@ -84,6 +84,9 @@ int main(int argc, char** argv) {
             addVideosJobs(jobs, out);
             addVideosSoundJobs(jobs, out);
             addAlmanixJobs(jobs, out);
+            addBattleJobs(jobs, out);
+            addBattleSoundJobs(jobs, out);
+            addTutorialJobs(jobs, out);
             addSoundJobs(jobs, out);
             addRouletteJobs(jobs, out);
             addRouletteSoundJobs(jobs, out);
