@@ -58,7 +58,16 @@ BotHooks SoakBotHooks(Engine& engine) {
     // The mini-games are played to a win or a loss now and then, with the same real taps.
     h.moves.push_back({"Cards", 0.04, {{"play-cards", "win", "120"}}});
     h.moves.push_back({"Cards", 0.02, {{"play-cards", "lose", "120"}}});
-    h.moves.push_back({"Battle", 0.05, {{"shoot-boss", "30"}}});
+    // A battle takes some forty shots: a player who means it fires them all, then walks home.
+    BotHooks::Move battle{"Battle", 0.3, {}};
+    for (int i = 0; i < 40; ++i) battle.lines.push_back({"shoot-boss", "30"});
+    battle.lines.push_back({"wait-battle", "boss-gone", "90"});
+    h.moves.push_back(battle);
+    h.moves.push_back({"Battle", 0.2, {{"shoot-boss", "30"}}});
+    // A run of taps on the big egg: a golden egg wants a hundred in a row.
+    BotHooks::Move taps{"Gameplay", 0.05, {}};
+    for (int i = 0; i < 25; ++i) taps.lines.push_back({"tap", "BigEgg"}), taps.lines.push_back({"wait", "0.25"});
+    h.moves.push_back(taps);
     h.moves.push_back({"Puzzle", 0.04, {{"tap", "ButtonPlayPuzzle"}, {"wait", "3.2"}, {"wait-puzzle", "whole", "40"}, {"tap", "ButtonPlayPuzzle"}}});
     return h;
 }

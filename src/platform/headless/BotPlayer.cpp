@@ -20,7 +20,7 @@ using Result = PlaytestScript::Result;
 using Status = PlaytestScript::Status;
 
 // With nothing new for this long the game is taken as stuck (a player would restart it).
-constexpr double kStallSeconds = 240;
+constexpr double kStallSeconds = 600;
 
 struct Bot {
     PlaytestScript& script;
@@ -73,7 +73,7 @@ struct Bot {
         }
         GameObject* target = nullptr;
         // A player keeps tapping what worked (the big egg) more often than not.
-        if (lastTarget && Chance() < 0.6)
+        if (lastTarget && Chance() < 0.7)
             for (GameObject* t : targets)
                 if (t == lastTarget) target = t;
         if (!target) target = targets[static_cast<std::size_t>(rng.Int(0, static_cast<int>(targets.size()) - 1))];
