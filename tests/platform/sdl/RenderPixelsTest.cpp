@@ -123,6 +123,28 @@ TEST_F(RenderPixelsTest, TurnAboutYNarrowsByTheCosine) {
     EXPECT_TRUE(Near(At(s, 360, 735), kRed));
 }
 
+// At its own pixel size a picture covers exactly that many whole pixels wherever it stands,
+// even when its transform rounds its width to a hair under or over (99.99998 px).
+TEST_F(RenderPixelsTest, AnUnscaledPictureCoversExactlyItsPixelsWhereverItStands) {
+    ASSERT_TRUE(world_.assets.Png("Sprites/Edged.png", 100, 100, [](int x, int) { return x == 99 ? kGreen : kRed; }));
+    SpriteRenderer* r = Add("Edged");
+    r->sprite = world_.resources->LoadSprite("Sprites/Edged");
+    for (float x : {0.0f, 0.004f, 0.1234567f, -1.3020001f, 2.0000004f}) {
+        r->transform().SetLocalScale({1, 1, 1});
+        r->transform().SetPosition({x, 0.3f / 3.0f, 0});
+        SDL_Surface* s = Render();
+        int red = 0, green = 0, first = -1;
+        for (int px = 0; px < 720; ++px) {
+            const SDL_Color c = At(s, px, 650);
+            if (Near(c, kRed)) red++, first = first < 0 ? px : first;
+            if (Near(c, kGreen)) ++green;
+        }
+        EXPECT_EQ(red, 99) << "at x " << x;
+        EXPECT_EQ(green, 1) << "at x " << x << ": the last column is drawn once, not stretched or lost";
+        EXPECT_EQ(first, static_cast<int>(std::lround(360 + 100 * x - 50))) << "at x " << x;
+    }
+}
+
 TEST_F(RenderPixelsTest, TintMultipliesAndBlendsOverTheBackground) {
     GameObject* cam = E().CreateObject("Main Camera");
     cam->tag = "MainCamera";
