@@ -143,9 +143,9 @@ void SdlRenderer::Draw(const DrawFrame& frame) {
     SDL_RenderFillRect(renderer_, &view);
 
     SDL_Texture* batch = nullptr;
-    int batchWidth = 0, batchHeight = 0;
     const Sprite* lastSprite = nullptr;
     SDL_Texture* lastTexture = nullptr;
+    int width = 0, height = 0;  // of lastTexture
     bool haveLast = false;
     for (const DrawQuad& q : frame.quads) {
         SDL_Texture* texture;
@@ -153,19 +153,53 @@ void SdlRenderer::Draw(const DrawFrame& frame) {
             texture = lastTexture;
         } else {
             texture = TextureFor(q.sprite);
+            if (texture != lastTexture && (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0))
+                width = height = 0;
             lastSprite = q.sprite;
             lastTexture = texture;
             haveLast = true;
         }
         if (!texture) continue;
+        SDL_Rect whole;
+        if (maxPiece_ > 0 && WholePixels(q, width, height, whole)) {
+            // Drawn as a plain copy, in its place in the order: what is batched goes first.
+            Flush(batch);
+            batch = nullptr;
+            const SDL_Color c{ToByte(q.tint.r), ToByte(q.tint.g), ToByte(q.tint.b), ToByte(q.tint.a)};
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            SDL_RenderCopy(renderer_, texture, nullptr, &whole);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+            continue;
+        }
         if (texture != batch) {
             Flush(batch);
             batch = texture;
-            if (SDL_QueryTexture(texture, nullptr, nullptr, &batchWidth, &batchHeight) != 0) batchWidth = batchHeight = 0;
         }
-        AddQuad(q, batchWidth, batchHeight);
+        AddQuad(q, width, height);
     }
     Flush(batch);
+}
+
+bool SdlRenderer::WholePixels(const DrawQuad& q, int textureWidth, int textureHeight, SDL_Rect& out) {
+    // Upright, the whole picture the right way round, at its own pixel size give or take the
+    // rounding of its transform (127.99998 px for 128): the software renderer's geometry path
+    // would blit it through its triangle or scaling code, a plain copy is several times faster.
+    const Vector2(&c)[4] = q.corners;
+    if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
+    const Vector2(&uv)[4] = q.uvs;
+    if (uv[0].x != 0 || uv[0].y != 1 || uv[1].x != 1 || uv[1].y != 1 || uv[2].x != 1 || uv[2].y != 0 ||
+        uv[3].x != 0 || uv[3].y != 0)
+        return false;
+    constexpr float kNear = 0.01f;
+    const float w = static_cast<float>(textureWidth), h = static_cast<float>(textureHeight);
+    if (textureWidth < 1 || textureHeight < 1 || std::fabs(c[1].x - c[0].x - w) >= kNear ||
+        std::fabs(c[3].y - c[0].y - h) >= kNear)
+        return false;
+    const int x0 = static_cast<int>(std::lround(c[0].x)), y0 = static_cast<int>(std::lround(c[0].y));
+    out = {x0, static_cast<int>(kScreenHeight) - (y0 + textureHeight), textureWidth, textureHeight};
+    return true;
 }
 
 void SdlRenderer::AddQuad(const DrawQuad& q, int textureWidth, int textureHeight) {
