@@ -7,10 +7,11 @@
 namespace engine {
 namespace {
 
-// zlib level 1 with the Up filter: measured on the game's frames, about as small as SDL_image's
-// level 6 with every filter tried, at a fraction of the time.
+// zlib level 1, rows unfiltered: measured on the menu's frame, the fastest of the levels,
+// filters and strategies tried short of storing it raw (10 times the size), and the smallest
+// of them as well (the game's flat colours compress well as they stand).
 constexpr int kLevel = 1;
-constexpr int kFilter = PNG_FILTER_UP;
+constexpr int kFilter = PNG_FILTER_NONE;
 
 void Append(png_structp png, png_bytep data, png_size_t size) {
     auto* out = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));

@@ -1,7 +1,6 @@
 #pragma once
-// Screenshots as PNG, encoded for speed rather than size: one fixed row filter and a low zlib
-// level (a 720 x 1280 frame in a few milliseconds instead of a search over every filter at
-// level 6).
+// Screenshots as PNG, encoded for speed rather than size: no row filter search and a low zlib
+// level, instead of SDL_image's search over every filter at level 6.
 #include <string>
 #include <vector>
 
