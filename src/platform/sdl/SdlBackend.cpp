@@ -27,7 +27,7 @@
 #include "platform/headless/PlaytestScript.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Overlay.h"
-#include "platform/sdl/PngWriter.h"
+#include "platform/sdl/PngCodec.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 

@@ -12,6 +12,7 @@
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "platform/sdl/PngCodec.h"
 
 namespace engine {
 namespace {
@@ -52,7 +53,9 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         auto it = surfaces_.find(key);
         if (it != surfaces_.end()) return it->second;
-        SDL_Surface* image = IMG_Load(file.c_str());
+        std::string why;
+        SDL_Surface* image = DecodePng(file, why);
+        if (!image) image = IMG_Load(file.c_str());  // not a PNG after all: SDL_image knows more kinds
         if (image) surfaces_.emplace(key, image);  // a failure is tried again by the next renderer
         return image;
     }
