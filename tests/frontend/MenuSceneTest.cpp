@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "frontend/LinkNotice.h"
 #include "frontend/Splash.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/app/Application.h"
@@ -156,11 +157,26 @@ TEST_F(MenuTest, TheOtherGamesPictureStaysLongerOnItsLastImage) {
     }
     // A change a second, the fourth picture held for two: 1 2 3 4 - 1 2 3 4 - 1.
     ASSERT_EQ(shown.size(), 9u);
-    EXPECT_EQ(shown[1], "Sprites/UI/ButtonOtherGames2");
-    EXPECT_EQ(shown[3], "Sprites/UI/ButtonOtherGames4");
-    EXPECT_EQ(shown[4], "Sprites/UI/ButtonOtherGames1");
+    EXPECT_EQ(shown[1], "Sprites/UI/SiblingCards2");
+    EXPECT_EQ(shown[3], "Sprites/UI/SiblingCards4");
+    EXPECT_EQ(shown[4], "Sprites/UI/SiblingCards1");
     EXPECT_NEAR(at[2] - at[1], 1.02, 0.03);
     EXPECT_NEAR(at[4] - at[3], 2.02, 0.03);
+}
+
+// A link that could not be opened gets a short notice over the menu instead of nothing.
+TEST_F(MenuTest, ALinkThatCouldNotBeOpenedShowsANoticeForAFewSeconds) {
+    Open();
+    auto* notice = GameObject::Find("LinkNotice")->GetComponent<LinkNotice>();
+    Frames(2);
+    EXPECT_FALSE(notice->Showing());
+    Application::NoteOpenFailure();
+    Frames(1);
+    EXPECT_TRUE(notice->Showing());
+    Frames(60 * 2);
+    EXPECT_TRUE(notice->Showing());
+    Frames(60 * 2);
+    EXPECT_FALSE(notice->Showing());
 }
 
 }  // namespace

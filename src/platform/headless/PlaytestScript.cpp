@@ -449,6 +449,24 @@ void PlaytestScript::AddBuiltins() {
             if (std::fabs(expected - number) <= 1e-4) return Ok();
             return Fail(a[0] + " " + what + " is " + Num(number));
         });
+    // Runs until expect-object would hold (a pulse reaching its end, a panel arriving).
+    AddCommand(
+        "wait-object", 3, 4,
+        [this](const Args& a) {
+            Args property(a.begin(), a.begin() + 3);
+            std::string wrong = commands_.at("expect-object").check(property);
+            return wrong.empty() ? CheckSeconds(a, 3) : wrong;
+        },
+        [this, seconds](const Args& a) {
+            Args property(a.begin(), a.begin() + 3);
+            const Handler& expect = commands_.at("expect-object").handler;
+            long limit = seconds(a, 3, 60);
+            for (long f = 0;; ++f) {
+                Result r = expect(property);
+                if (r.status != Status::Failed || f >= limit) return r;
+                RunFrames(1);
+            }
+        });
     AddCommand("print-object", 1, 1, nullptr, [this](const Args& a) {
         GameObject* o = FindAny(a[0]);
         if (!o) {

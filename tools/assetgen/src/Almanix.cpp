@@ -18,19 +18,7 @@ constexpr int kPageW = 700, kPageH = 760;  // 7 x 7.6 units at 100 px a unit
 
 void card(cairo_t* cr, double x, double y, double w, double h, double radius, Rgb top, Rgb bottom, Rgb rim,
           double rimWidth) {
-    roundRectPath(cr, x, y + 10, w, h, radius);
-    setColor(cr, kInk, 0.3);
-    cairo_fill(cr);
-    roundRectPath(cr, x, y, w, h, radius);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    setColor(cr, rim);
-    cairo_set_line_width(cr, rimWidth);
-    cairo_stroke(cr);
+    shadowedCard(cr, x, y, w, h, radius, 10, top, bottom, rim, rimWidth);
 }
 
 void page(cairo_t* cr) {

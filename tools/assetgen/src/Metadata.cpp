@@ -49,6 +49,7 @@ const std::vector<PrefixInfo>& prefixes() {
         {"Sprites/Roulette/StarLoose", 1, "64 units at scale 1: 0.06 ... 0.2 units at the loose stars' scales"},
         {"Sprites/Roulette/Panel", 100, "7 x 9 units: at its closed height 11 it stays above the view"},
         {"Sprites/Roulette/Announcement", 100, "6 x 2 units"},
+        {"Sprites/Videos/", 100, "the rewards scene: backdrop 7.6 x 13.2 units, play button 5.6 units at scale 1"},
         {"Sprites/Puzzle/", 100, "the puzzle's box 4.8 units, its pills 3.2 units before the scene's scale"},
         {"Sprites/Puzzle/Tile", 128, "a tile under each piece: 128 px = 1 unit, as a slice"},
         {"Sprites/Cards/", 200, "a 240 px card 1.2 units, the 200 px badge of cards left 1 unit"},
