@@ -19,6 +19,12 @@
 namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
+// Every engine alive, so that one going out of turn (not the newest first) is unlinked from
+// the chain of previous engines instead of being made current again after it is gone.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> live;
+    return live;
+}
 }
 
 Engine& Engine::Current() {
@@ -31,6 +37,7 @@ bool Engine::HasCurrent() { return gCurrent != nullptr; }
 Engine::Engine(const EngineOptions& options) {
     previous_ = gCurrent;
     gCurrent = this;
+    LiveEngines().push_back(this);
     RegisterEngineComponents();
     Random::InitState(options.seed);
     if (options.store) {
@@ -57,6 +64,10 @@ Engine::~Engine() {
     RemoveObjects(all);
     objects_.clear();
     if (gCurrent == this) gCurrent = previous_;
+    auto& live = LiveEngines();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    for (Engine* e : live)
+        if (e->previous_ == this) e->previous_ = previous_;
 }
 
 GameObject* Engine::NewObject(const std::string& name, Transform* parent) {
