@@ -171,6 +171,20 @@ test('Quorvia: consent, play, the first creature by real clicks, and it survives
   assert.equal(await key(page, 'TOTALZRB'), 'TOTALZRB=1');
   await page.waitForTimeout(1500);
   await shot(page, 'quorvia-after-reload.png');
+
+  // The returning player's house ad: tapping it opens the advertised game's store page in a
+  // new tab, and the game's tab stays.
+  await context.route('https://zentorra.example/**', (r) => r.fulfill({ contentType: 'text/html', body: '<title>store</title>' }));
+  {
+    await page.waitForFunction(() => /showing=interstitial/.test(Module.ccall('zt_query', 'string', ['string'], ['print-ads'])),
+      null, { timeout: 10000 });
+    const p = await pagePoint(page, VIEW_W / 2, 1150);
+    const [tab] = await Promise.all([context.waitForEvent('page', { timeout: 10000 }), page.mouse.click(p.x, p.y)]);
+    await tab.waitForLoadState();
+    figures.adLinkOpened = tab.url();
+    assert.match(tab.url(), /^https:\/\/zentorra\.example\/store\//);
+    assert.equal(await scene(page), 'Splash');
+  }
   await context.close();
 });
 
@@ -190,6 +204,8 @@ for (const [product, sceneName, viewport] of [
     await waitScene(page, sceneName);
     await page.waitForTimeout(2000);
     await shot(page, `${product}-first-game.png`);
+    await page.waitForTimeout(4000);
+    await shot(page, `${product}-first-game-later.png`);
     await context.close();
   });
 }

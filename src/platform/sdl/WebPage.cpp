@@ -9,6 +9,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/ads/AdScriptCommands.h"
+#include "platform/analytics/AnalyticsScriptCommands.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
@@ -72,13 +74,15 @@ EMSCRIPTEN_KEEPALIVE const char* zt_object_point(const char* name) {
     return answer.c_str();
 }
 
-// Runs playtest lines that only read the game (print-key, print-object, expect-scene ...)
+// Runs playtest lines that only read the game (print-key, print-object, print-ads ...)
 // and gives what they printed, then "ok", "failed: WHY" or "error: WHY" as the last line.
 EMSCRIPTEN_KEEPALIVE const char* zt_query(const char* lines) {
     static std::string answer;
     if (!attached || !lines) return answer = "error: the game is not running", answer.c_str();
     std::ostringstream out;
     PlaytestScript script(*attached, 60, out);
+    AddAdScriptCommands(script);
+    AddAnalyticsScriptCommands(script);
     std::istringstream in(lines);
     if (!script.Parse(in, "page")) return answer = "error: " + script.Error(), answer.c_str();
     const int code = script.Run();
