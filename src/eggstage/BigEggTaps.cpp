@@ -244,8 +244,11 @@ void BigEgg::OpenEgg() {
                 int n = zorblinGrupoClass ? zorblinGrupoClass->numZorblin : 0;
                 Prefs::Batch batch;
                 UpdateStoredKeys(std::to_string(n));
-                Prefs::SetInt(keys::NumeroFase, Prefs::SaturatingAdd(numeroFaseReal > 0 ? numeroFaseReal : numeroFase, 1));
-                if (Prefs::HasKey(keys::StartGolden)) Prefs::DeleteKey(keys::StartGolden);
+                // The 100-video egg is golden too, but it is no stage of the player's progress.
+                if (!stageBonus) {
+                    Prefs::SetInt(keys::NumeroFase, Prefs::SaturatingAdd(numeroFaseReal > 0 ? numeroFaseReal : numeroFase, 1));
+                    if (Prefs::HasKey(keys::StartGolden)) Prefs::DeleteKey(keys::StartGolden);
+                }
             }
         }
     }

@@ -1,5 +1,7 @@
 #pragma once
 // A picture that cycles through four images, the last staying about twice as long.
+#include <vector>
+
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -18,6 +20,8 @@ public:
     const engine::Sprite* image2 = nullptr;
     const engine::Sprite* image3 = nullptr;
     const engine::Sprite* image4 = nullptr;
+    // The four pictures in the card edition, where the button leads to the egg game.
+    std::vector<const engine::Sprite*> imagesDrumlet;
 
 private:
     int numImage = 0;

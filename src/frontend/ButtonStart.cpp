@@ -9,8 +9,10 @@ using namespace engine;
 
 void ButtonStart::Start() { FindPanel(); }
 
-std::string ButtonStart::Route(bool quorvia, bool vexlo, bool drumlet, int n, bool startGolden, int lastShowed) {
+std::string ButtonStart::Route(bool quorvia, bool vexlo, bool drumlet, int n, bool startGolden, int lastShowed,
+                               bool tutorialSeen) {
     if (quorvia) {
+        if (!tutorialSeen && n <= 1) return "Tutorial";
         if (!startGolden && n > 0 && n % 10 == 0) return "Animations";
         bool versusDue = (n >= 2 && n <= 9) || (n >= 11 && ((n - 1) % 10 == 0 || (n - 5) % 10 == 0));
         if (versusDue && lastShowed != n) return "BattlePanel";
@@ -28,6 +30,6 @@ void ButtonStart::Leave() {
     if (!gm) return;
     int lastShowed = Prefs::HasKey(keys::LastLevelShowed) ? Prefs::GetInt(keys::LastLevelShowed) : -1;
     std::string next = Route(gm->quorvia, gm->vexlo, gm->drumlet, Prefs::GetInt(keys::NumeroFase),
-                             Prefs::HasKey(keys::StartGolden), lastShowed);
+                             Prefs::HasKey(keys::StartGolden), lastShowed, Prefs::HasKey(keys::Tutorial));
     if (!next.empty()) SceneManager::LoadScene(next);
 }

@@ -5,6 +5,7 @@
 #include <iostream>
 #include <random>
 
+#include "battle/BattleScriptCommands.h"
 #include "cards/CardScriptCommands.h"
 #include "platform/ads/AdScriptCommands.h"
 #include "platform/analytics/Analytics.h"
@@ -28,6 +29,7 @@ int RunScript(Engine& engine, const LaunchOptions& o) {
     PlaytestScript script(engine, o.fps, std::cout);
     AddAdScriptCommands(script);
     AddAnalyticsScriptCommands(script);
+    AddBattleScriptCommands(script);
     AddScreenshotCommand(script);
     AddPuzzleScriptCommands(script);
     AddCardScriptCommands(script);

@@ -1,6 +1,36 @@
 #include "state/GameComponents.h"
 
 #include "battle/BattlePanel.h"
+#include "frontend/ButtonExitTutorial.h"
+#include "frontend/Tutorial.h"
+#include "battle/Arrow.h"
+#include "battle/BallMove.h"
+#include "battle/Battle.h"
+#include "battle/BeakArt.h"
+#include "battle/ButtonClose.h"
+#include "battle/ButtonVideoBattle.h"
+#include "battle/Cannon.h"
+#include "battle/ChangeDirection.h"
+#include "battle/ClawsArt.h"
+#include "battle/EasyMode.h"
+#include "battle/EggMove.h"
+#include "battle/ExplosionCannon.h"
+#include "battle/EyesArt.h"
+#include "battle/Glacor.h"
+#include "battle/GroundCollector.h"
+#include "battle/IceBlock.h"
+#include "battle/LifeArt.h"
+#include "battle/LifePlayer.h"
+#include "battle/Movie.h"
+#include "battle/MovieGlacor.h"
+#include "battle/MoveArt.h"
+#include "battle/MovePlayer.h"
+#include "battle/PanelVideo.h"
+#include "battle/Player.h"
+#include "battle/PowerArt.h"
+#include "battle/ShotArt.h"
+#include "battle/Tail.h"
+#include "battle/WingsArt.h"
 #include "creature/ArrowBow.h"
 #include "creature/ButtonCloseMenuVrb.h"
 #include "creature/ButtonWeapon.h"
@@ -27,6 +57,7 @@
 #include "frontend/ButtonVote.h"
 #include "frontend/EditionSprite.h"
 #include "frontend/GDPR.h"
+#include "frontend/LinkNotice.h"
 #include "frontend/PanelBlack.h"
 #include "frontend/PanelWhite.h"
 #include "frontend/Splash.h"
@@ -39,10 +70,14 @@
 #include "cards/ObjectData.h"
 #include "cards/ZoomIn.h"
 #include "cards/ZoomOut.h"
+#include "collection/Almanix.h"
 #include "collection/ButtonBack.h"
+#include "collection/ButtonNav.h"
+#include "collection/Detail.h"
 #include "collection/ButtonHome.h"
 #include "collection/Led.h"
 #include "collection/Nomes.h"
+#include "collection/Pagina.h"
 #include "eggstage/BigEgg.h"
 #include "eggstage/BGCollector.h"
 #include "eggstage/Background.h"
@@ -56,6 +91,7 @@
 #include "eggstage/EggMovements.h"
 #include "eggstage/ReloadStage.h"
 #include "eggstage/SmallEgg.h"
+#include "eggstage/TapHint.h"
 #include "platform/data/ComponentRegistry.h"
 #include "puzzle/ButtonPlayPuzzle.h"
 #include "puzzle/ButtonRestartPuzzle.h"
@@ -75,6 +111,8 @@
 #include "services/AdsController.h"
 #include "services/FirebaseController.h"
 #include "services/GoogleMobileAdmobScript.h"
+#include "services/ButtonPlayVideo.h"
+#include "services/Videos.h"
 #include "state/GameManager.h"
 
 void RegisterGameComponents() {
@@ -82,6 +120,8 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<GameManager>();
     engine::ComponentRegistry::Add<AdsController>();
     engine::ComponentRegistry::Add<GoogleMobileAdmobScript>();
+    engine::ComponentRegistry::Add<Videos>();
+    engine::ComponentRegistry::Add<ButtonPlayVideo>();
     engine::ComponentRegistry::Add<FirebaseController>();
     engine::ComponentRegistry::Add<BigEgg>();
     engine::ComponentRegistry::Add<ButtonPlay>();
@@ -94,10 +134,16 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<BigCoin>();
     engine::ComponentRegistry::Add<ParticleCoins>();
     engine::ComponentRegistry::Add<EggMovements>();
+    engine::ComponentRegistry::Add<TapHint>();
+    engine::ComponentRegistry::Add<LinkNotice>();
     engine::ComponentRegistry::Add<ButtonBack>();
     engine::ComponentRegistry::Add<ButtonHome>();
     engine::ComponentRegistry::Add<Led>();
     engine::ComponentRegistry::Add<Nomes>();
+    engine::ComponentRegistry::Add<Almanix>();
+    engine::ComponentRegistry::Add<Pagina>();
+    engine::ComponentRegistry::Add<ButtonNav>();
+    engine::ComponentRegistry::Add<Detail>();
     engine::ComponentRegistry::Add<ReloadStage>();
     engine::ComponentRegistry::Add<SmallEgg>();
     engine::ComponentRegistry::Add<Folha>();
@@ -130,6 +176,36 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<PanelWhite>();
     engine::ComponentRegistry::Add<Splash>();
     engine::ComponentRegistry::Add<BattlePanel>();
+    engine::ComponentRegistry::Add<Tutorial>();
+    engine::ComponentRegistry::Add<ButtonExitTutorial>();
+    engine::ComponentRegistry::Add<Arrow>();
+    engine::ComponentRegistry::Add<BallMove>();
+    engine::ComponentRegistry::Add<Battle>();
+    engine::ComponentRegistry::Add<BeakArt>();
+    engine::ComponentRegistry::Add<ButtonClose>();
+    engine::ComponentRegistry::Add<ButtonVideoBattle>();
+    engine::ComponentRegistry::Add<Cannon>();
+    engine::ComponentRegistry::Add<ChangeDirection>();
+    engine::ComponentRegistry::Add<ClawsArt>();
+    engine::ComponentRegistry::Add<EasyMode>();
+    engine::ComponentRegistry::Add<EggMove>();
+    engine::ComponentRegistry::Add<ExplosionCannon>();
+    engine::ComponentRegistry::Add<EyesArt>();
+    engine::ComponentRegistry::Add<Glacor>();
+    engine::ComponentRegistry::Add<GroundCollector>();
+    engine::ComponentRegistry::Add<IceBlock>();
+    engine::ComponentRegistry::Add<LifeArt>();
+    engine::ComponentRegistry::Add<LifePlayer>();
+    engine::ComponentRegistry::Add<Movie>();
+    engine::ComponentRegistry::Add<MovieGlacor>();
+    engine::ComponentRegistry::Add<MoveArt>();
+    engine::ComponentRegistry::Add<MovePlayer>();
+    engine::ComponentRegistry::Add<PanelVideo>();
+    engine::ComponentRegistry::Add<Player>();
+    engine::ComponentRegistry::Add<PowerArt>();
+    engine::ComponentRegistry::Add<ShotArt>();
+    engine::ComponentRegistry::Add<Tail>();
+    engine::ComponentRegistry::Add<WingsArt>();
     engine::ComponentRegistry::Add<ButtonPlayRoleta>();
     engine::ComponentRegistry::Add<ImageMinigame>();
     engine::ComponentRegistry::Add<LedMovements>();

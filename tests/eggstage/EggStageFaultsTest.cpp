@@ -7,6 +7,7 @@
 #include "creature/Weapons.h"
 #include "eggstage/BigEgg.h"
 #include "eggstage/SmallEgg.h"
+#include "eggstage/TapHint.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/core/Engine.h"
 #include "platform/data/Resources.h"
@@ -61,7 +62,8 @@ TEST_F(EggStage, NoStrikeOfAnOpeningEggCountsOnTheNextOne) {
     EXPECT_FALSE(breaker->Move()) << "a tap while the egg swells started a strike";
 
     // Colour the creature and end the reveal: the next egg comes.
-    Play("wait 1.5\ntap BigEgg\nwait 2.5\ntap BigEgg\nwait 2\n");
+    // (The tool offer that may follow a reveal holds the taps for its stay.)
+    Play("wait 1.5\ntap BigEgg\nwait 2.5\ntap BigEgg\nwait 7\n");
     ASSERT_EQ(store.GetInt(keys::TotalZrb), 1);
     ASSERT_EQ(egg->qtdeClicks, 0);
 
@@ -133,6 +135,23 @@ TEST_F(EggStage, TheLevelDigitsStayClearOfTheButtons) {
     ASSERT_EQ(egg->numeroFase, 1234);
     EXPECT_FLOAT_EQ(GameObject::Find("GameLevels")->transform().position().x, before);
     EXPECT_LT(rightEdge(), homeLeft);
+}
+
+// A silhouette that waits for its colouring tap gets a pointing hand after a moment; the
+// tap takes it away.
+TEST_F(EggStage, AWaitingSilhouetteGetsAHintUntilItsTap) {
+    Open(4);
+    auto* hint = GameObject::Find("TapHint")->GetComponent<TapHint>();
+    egg->qtdeClicks = egg->qtdeClicksOpen;
+    egg->horaOpenEgg = Time::time();
+    Play("wait 1\n");
+    ASSERT_TRUE(egg->isBlack);
+    EXPECT_FALSE(hint->Showing());
+    Play("wait 2\n");
+    EXPECT_TRUE(hint->Showing());
+    Play("tap BigEgg\nframes 2\n");
+    EXPECT_FALSE(egg->isBlack);
+    EXPECT_FALSE(hint->Showing());
 }
 
 }  // namespace

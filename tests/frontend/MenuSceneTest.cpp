@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "frontend/LinkNotice.h"
 #include "frontend/Splash.h"
 #include "platform/ads/LocalAdNetwork.h"
 #include "platform/app/Application.h"
@@ -82,10 +83,27 @@ TEST_F(MenuTest, LeavingForTheCollectionMarksTheWayBackAndHandsOverTheMusic) {
     Open();
     Frames(120);
     Tap("ButtonAlmanix");
-    for (int i = 0; i < 60 && e->LastSceneRequest() != "Almanix"; ++i) Frames(1);
+    // The menu's panel as it was in the frame before the book was asked for (the book is
+    // loaded at the end of the frame that asks for it).
+    auto* panel = GameObject::Find("PanelBlack")->GetComponent<SpriteRenderer>();
+    float alpha = 0;
+    Vector3 place;
+    for (int i = 0; i < 60 && e->LastSceneRequest() != "Almanix"; ++i) {
+        alpha = panel->color.a;
+        place = panel->transform().position();
+        Frames(1);
+    }
     EXPECT_EQ(e->LastSceneRequest(), "Almanix");
     EXPECT_EQ(store.GetString(keys::ShowSplash), "true");
     EXPECT_NEAR(store.GetFloat(keys::TimeMusic), 2.6f, 0.1f);
+    EXPECT_GT(alpha, 0.96f);
+    EXPECT_EQ(place, Vector3(0, 0, 0));
+    // The book starts as black as the menu left off.
+    EXPECT_EQ(e->ActiveSceneName(), "Almanix");
+    Frames(1);
+    auto* bookPanel = GameObject::Find("PanelBlack")->GetComponent<SpriteRenderer>();
+    EXPECT_GE(bookPanel->color.a, 0.97f);
+    EXPECT_EQ(GameObject::Find("PanelBlack")->transform().position(), Vector3(0, 0, 0));
 }
 
 TEST_F(MenuTest, LinkButtonsOpenTheirPagesAndCountTheTaps) {
@@ -139,11 +157,26 @@ TEST_F(MenuTest, TheOtherGamesPictureStaysLongerOnItsLastImage) {
     }
     // A change a second, the fourth picture held for two: 1 2 3 4 - 1 2 3 4 - 1.
     ASSERT_EQ(shown.size(), 9u);
-    EXPECT_EQ(shown[1], "Sprites/UI/ButtonOtherGames2");
-    EXPECT_EQ(shown[3], "Sprites/UI/ButtonOtherGames4");
-    EXPECT_EQ(shown[4], "Sprites/UI/ButtonOtherGames1");
+    EXPECT_EQ(shown[1], "Sprites/UI/SiblingCards2");
+    EXPECT_EQ(shown[3], "Sprites/UI/SiblingCards4");
+    EXPECT_EQ(shown[4], "Sprites/UI/SiblingCards1");
     EXPECT_NEAR(at[2] - at[1], 1.02, 0.03);
     EXPECT_NEAR(at[4] - at[3], 2.02, 0.03);
+}
+
+// A link that could not be opened gets a short notice over the menu instead of nothing.
+TEST_F(MenuTest, ALinkThatCouldNotBeOpenedShowsANoticeForAFewSeconds) {
+    Open();
+    auto* notice = GameObject::Find("LinkNotice")->GetComponent<LinkNotice>();
+    Frames(2);
+    EXPECT_FALSE(notice->Showing());
+    Application::NoteOpenFailure();
+    Frames(1);
+    EXPECT_TRUE(notice->Showing());
+    Frames(60 * 2);
+    EXPECT_TRUE(notice->Showing());
+    Frames(60 * 2);
+    EXPECT_FALSE(notice->Showing());
 }
 
 }  // namespace

@@ -61,7 +61,8 @@ struct Outcome {
 std::string Script(const char* answer) {
     std::string s = std::string("ads fill off\nframes 1\nwait 1\ntap ") + answer + "\nframes 3\ntap ButtonGDPRClose\n";
     if (std::string(answer) == "ButtonGDPRNo") return s + "wait 60\n";
-    return s + "wait 5\ntap ButtonPlay\nwait-scene Gameplay 3\nwait 1\n"
+    // The tutorial of a first play seen, so that play leads straight into the stage.
+    return s + "wait 5\nset-key int Tutorial 1\ntap ButtonPlay\nwait-scene Gameplay 3\nwait 1\n"
                "tap-until BigEgg TOTALZRB 2 0.5 120\nwait 2\nload-scene Splash\nwait 3\n"
                "tap ButtonPlay\nwait-scene Gameplay 3\nwait 2\n";
 }

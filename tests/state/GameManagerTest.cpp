@@ -133,4 +133,18 @@ TEST(GameManagerSettings, BrokenSettingsAreReportedAndTheProductKeepsItsEdition)
     }
 }
 
+// Each product's two sibling buttons lead to its two siblings, never back to its own page.
+TEST(GameManagerSettings, TheSiblingLinksOfEveryProductPointAtItsSiblings) {
+    Resources resources{{ZT_SOURCE_ASSETS}};
+    for (const char* product : {"quorvia", "quorvia-g2", "vexlo", "drumlet"}) {
+        SCOPED_TRACE(product);
+        nlohmann::json gm = resources.LoadSettings(product)["GameManager"];
+        const std::string own = gm["linkPlayStore"];
+        const std::string puzzle = gm["linkVexloSplash"], cards = gm["linkCards"];
+        EXPECT_NE(puzzle, own);
+        EXPECT_NE(cards, own);
+        EXPECT_NE(puzzle, cards);
+    }
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -131,13 +132,19 @@ bool Spawn(const std::string& url) {
     if (err != 0) {
         Log::Error(Str("cannot open link ", url, ": xdg-open did not start (",
                        std::error_code(err, std::generic_category()).message(), ")"));
+        Application::NoteOpenFailure();
         return false;
     }
-    // xdg-open hands over to the browser and exits; reap it off the game's thread.
+    // xdg-open hands over to the browser and exits; reap it off the game's thread. A failure
+    // (no program for the link) is marked for the game to show.
     try {
-        std::thread([pid] {
+        std::thread([pid, url] {
             int status = 0;
             while (::waitpid(pid, &status, 0) < 0 && errno == EINTR) {
+            }
+            if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+                Log::Warning(Str("xdg-open could not open ", url, " (status ", status, ")"));
+                Application::NoteOpenFailure();
             }
         }).detach();
     } catch (const std::system_error& e) {
@@ -165,6 +172,13 @@ bool Digits(const std::string& text, size_t pos, size_t count, int& out) {
 }
 
 }  // namespace
+
+namespace {
+std::atomic<bool> gOpenFailed{false};
+}
+
+bool Application::TakeOpenFailure() { return gOpenFailed.exchange(false); }
+void Application::NoteOpenFailure() { gOpenFailed = true; }
 
 bool Application::OpenURL(const std::string& url) {
     std::string why;

@@ -16,6 +16,10 @@ public:
     // posix_spawnp (never a shell; the URL is one argv element); refuses every other scheme
     // (logged, returns false). In headless mode it only logs and records the link.
     static bool OpenURL(const std::string& url);
+    // Whether a link failed to open since the last call (xdg-open missing, or it found no
+    // program for the link): the game tells the player. Clears the mark.
+    static bool TakeOpenFailure();
+    static void NoteOpenFailure();
     static void SetHeadless(bool headless);
     static bool Headless();
     // Every link handed on (OpenURL returned true), in order, headless or not.

@@ -245,6 +245,13 @@ void PlaytestScript::RunFrames(long count) {
 long PlaytestScript::FramesFor(double seconds) const { return std::lround(seconds * fps_); }
 
 GameObject* PlaytestScript::FindAny(const std::string& name) const {
+    // "Parent/Child" names a child among objects that share their name (the slices of a figure).
+    const std::size_t slash = name.find('/');
+    if (slash != std::string::npos) {
+        GameObject* parent = FindAny(name.substr(0, slash));
+        Transform* child = parent ? parent->transform().Find(name.substr(slash + 1)) : nullptr;
+        return child ? child->gameObject() : nullptr;
+    }
     if (GameObject* o = engine_.Find(name)) return o;
     for (const auto& o : engine_.Objects())
         if (o->name == name && !o->IsDestroyed()) return o.get();
@@ -398,14 +405,15 @@ void PlaytestScript::AddBuiltins() {
         return Fail("the key is present: " + PrintKey(engine_.Store(), a[0]));
     });
     // One property of an object against a value: active, sprite, layer, order, x, y, alpha,
-    // rotation (about z) or scale (x); numbers within 1e-4.
+    // red (the tint's red: 1 white, 0 black), rotation (about z) or scale (x); numbers within
+    // 1e-4. "Parent/Child" names a direct child.
     AddCommand(
         "expect-object", 3, 3,
         [](const Args& a) -> std::string {
-            static const char* known[] = {"active", "sprite", "layer", "order", "x", "y", "alpha", "rotation", "scale"};
+            static const char* known[] = {"active", "sprite", "layer", "order", "x", "y", "alpha", "red", "rotation", "scale"};
             for (const char* k : known)
                 if (a[1] == k) return "";
-            return "unknown property " + a[1] + " (active, sprite, layer, order, x, y, alpha, rotation, scale)";
+            return "unknown property " + a[1] + " (active, sprite, layer, order, x, y, alpha, red, rotation, scale)";
         },
         [this](const Args& a) {
             GameObject* o = FindAny(a[0]);
@@ -426,6 +434,7 @@ void PlaytestScript::AddBuiltins() {
             else if (what == "layer") found = r->sortingLayerName, numeric = false;
             else if (what == "order") number = r->sortingOrder;
             else if (what == "alpha") number = r->color.a;
+            else if (what == "red") number = r->color.r;
             if (!numeric) {
                 if (found == a[2]) return Ok();
                 return Fail(a[0] + " " + what + " is " + found);
@@ -434,6 +443,24 @@ void PlaytestScript::AddBuiltins() {
             if (!ParseNumber(a[2], expected)) return Wrong("not a number: " + a[2]);
             if (std::fabs(expected - number) <= 1e-4) return Ok();
             return Fail(a[0] + " " + what + " is " + Num(number));
+        });
+    // Runs until expect-object would hold (a pulse reaching its end, a panel arriving).
+    AddCommand(
+        "wait-object", 3, 4,
+        [this](const Args& a) {
+            Args property(a.begin(), a.begin() + 3);
+            std::string wrong = commands_.at("expect-object").check(property);
+            return wrong.empty() ? CheckSeconds(a, 3) : wrong;
+        },
+        [this, seconds](const Args& a) {
+            Args property(a.begin(), a.begin() + 3);
+            const Handler& expect = commands_.at("expect-object").handler;
+            long limit = seconds(a, 3, 60);
+            for (long f = 0;; ++f) {
+                Result r = expect(property);
+                if (r.status != Status::Failed || f >= limit) return r;
+                RunFrames(1);
+            }
         });
     AddCommand("print-object", 1, 1, nullptr, [this](const Args& a) {
         GameObject* o = FindAny(a[0]);

@@ -143,6 +143,7 @@ void SdlRenderer::AddQuad(const DrawQuad& q) {
     }
     // A grid of across x up cells, bilinear between the corners (exact for the parallelograms
     // that sprites make); one cell for everything of ordinary size.
+    const bool upright = q.corners[0].y == q.corners[1].y && q.corners[0].x == q.corners[3].x;
     const int base = static_cast<int>(vertices_.size());
     for (int j = 0; j <= up; ++j) {
         const float t = static_cast<float>(j) / static_cast<float>(up);
@@ -152,7 +153,9 @@ void SdlRenderer::AddQuad(const DrawQuad& q) {
             const Vector2 uv = Bilinear(q.uvs, s, t);
             // Pieces meet on whole pixels: the software blitter rounds each piece on its own,
             // and pieces that met between pixels left a see-through seam.
-            if (across * up > 1) p = {std::round(p.x), std::round(p.y)};
+            // The same holds for upright sprites laid side by side (the slices of a figure
+            // at any scale): each is blitted on its own.
+            if (across * up > 1 || upright) p = {std::round(p.x), std::round(p.y)};
             SDL_Vertex v;
             v.position = {p.x, kScreenHeight - p.y};  // the engine's y runs up the screen, SDL's down
             v.color = c;

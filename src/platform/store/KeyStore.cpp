@@ -128,7 +128,15 @@ struct KillPoint {
     int seen = 0;
 
     static KillPoint& Get() {
-        static KillPoint point = Parse(std::getenv("ZT_STORE_KILL"));
+        // Read again whenever the setting changes (a forked test child sets its own).
+        static KillPoint point;
+        static std::string seenSpec;
+        const char* spec = std::getenv("ZT_STORE_KILL");
+        const std::string now = spec ? spec : "";
+        if (now != seenSpec) {
+            seenSpec = now;
+            point = Parse(spec);
+        }
         return point;
     }
     static KillPoint Parse(const char* spec) {
@@ -254,6 +262,7 @@ int KeyStore::TryOpen(const std::string& file, std::string& why) {
         return table.empty() ? SQLITE_OK : Load(why);
     }
     if ((rc = Exec(db_, kSchema, why)) != SQLITE_OK) return rc;
+    if ((rc = RepairSchema(why)) != SQLITE_OK) return rc;
     for (auto [sql, stmt] : {std::pair{kUpsert, &upsert_}, std::pair{kErase, &erase_}}) {
         rc = sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr);
         if (rc != SQLITE_OK) {
@@ -262,6 +271,48 @@ int KeyStore::TryOpen(const std::string& file, std::string& why) {
         }
     }
     return Load(why);
+}
+
+int KeyStore::RepairSchema(std::string& why) {
+    // Our table: name is the primary key. A table of the same name made by something else
+    // (no key, other columns) would give stale duplicates or nothing at all.
+    sqlite3_stmt* info = nullptr;
+    int rc = sqlite3_prepare_v2(db_, "PRAGMA table_info(keys)", -1, &info, nullptr);
+    bool name = false, namePk = false, kind = false, value = false;
+    int pkColumns = 0;
+    while (rc == SQLITE_OK && sqlite3_step(info) == SQLITE_ROW) {
+        std::string column = reinterpret_cast<const char*>(sqlite3_column_text(info, 1));
+        int pk = sqlite3_column_int(info, 5);
+        pkColumns += pk > 0;
+        if (column == "name") name = true, namePk = pk == 1;
+        kind = kind || column == "kind";
+        value = value || column == "value";
+    }
+    sqlite3_finalize(info);
+    if (rc != SQLITE_OK) {
+        why = Str("reading the table's columns: ", sqlite3_errmsg(db_));
+        return rc;
+    }
+    if (name && namePk && pkColumns == 1 && kind && value) return SQLITE_OK;
+    if (!name || !kind || !value) {
+        why = "its table \"keys\" is not a table of stored keys (no name, kind and value columns)";
+        return SQLITE_CORRUPT;  // not ours: moved aside, so nothing in it is lost
+    }
+    // Same columns without the key: rebuilt with it, the latest row of each name winning.
+    Log::Warning(Str("stored keys: ", path_, " holds its keys without a primary key; rebuilding the table"));
+    const char* rebuild =
+        "BEGIN IMMEDIATE;"
+        "CREATE TABLE keys_rebuilt (name TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value) WITHOUT ROWID;"
+        "INSERT OR REPLACE INTO keys_rebuilt (name, kind, value) SELECT name, kind, value FROM keys "
+        "WHERE name IS NOT NULL AND kind IS NOT NULL ORDER BY rowid;"
+        "DROP TABLE keys;"
+        "ALTER TABLE keys_rebuilt RENAME TO keys;"
+        "COMMIT;";
+    if ((rc = Exec(db_, rebuild, why)) != SQLITE_OK) {
+        std::string ignored;
+        Exec(db_, "ROLLBACK", ignored);
+    }
+    return rc;
 }
 
 int KeyStore::Load(std::string& why) {
@@ -434,25 +485,37 @@ const KeyStore::Value* KeyStore::Find(const std::string& key) const {
     return it == cache_.end() ? nullptr : &it->second;
 }
 
+void KeyStore::WrongKind(const std::string& key, const Value& held, const char* asked, const std::string& outcome) const {
+    static const char* const kinds[] = {"an int", "a float", "a string"};
+    if (!wrongKindReported_.insert(key).second) return;
+    Log::Warning(Str("stored keys: \"", key, "\" holds ", kinds[held.index()], ", read as ", asked, ": ", outcome));
+}
+
 std::int32_t KeyStore::GetInt(const std::string& key, std::int32_t def) const {
     std::lock_guard<std::mutex> lock(mutex_);
     const Value* v = Find(key);
-    const std::int32_t* i = v ? std::get_if<std::int32_t>(v) : nullptr;
-    return i ? *i : def;
+    if (!v) return def;
+    if (const std::int32_t* i = std::get_if<std::int32_t>(v)) return *i;
+    WrongKind(key, *v, "an int", "the default is used");
+    return def;
 }
 
 float KeyStore::GetFloat(const std::string& key, float def) const {
     std::lock_guard<std::mutex> lock(mutex_);
     const Value* v = Find(key);
-    const float* f = v ? std::get_if<float>(v) : nullptr;
-    return f ? *f : def;
+    if (!v) return def;
+    if (const float* f = std::get_if<float>(v)) return *f;
+    WrongKind(key, *v, "a float", "the default is used");
+    return def;
 }
 
 std::string KeyStore::GetString(const std::string& key, const std::string& def) const {
     std::lock_guard<std::mutex> lock(mutex_);
     const Value* v = Find(key);
-    const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
-    return s ? *s : def;
+    if (!v) return def;
+    if (const std::string* s = std::get_if<std::string>(v)) return *s;
+    WrongKind(key, *v, "a string", "the default is used");
+    return def;
 }
 
 void KeyStore::SetInt(const std::string& key, std::int32_t value) { Change1(key, Value(std::in_place_index<0>, value)); }

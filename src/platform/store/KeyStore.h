@@ -8,6 +8,7 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <string>
 #include <thread>
 #include <unordered_map>
@@ -64,6 +65,10 @@ private:
     // Opens file, checks it and loads every key; an SQLite result code, why set on failure.
     int TryOpen(const std::string& file, std::string& why);
     int Load(std::string& why);
+    // Gives a table of the same name but another schema our primary key, or refuses it.
+    int RepairSchema(std::string& why);
+    // A read of the wrong kind: said once per key.
+    void WrongKind(const std::string& key, const Value& held, const char* asked, const std::string& outcome) const;
     void FinalizeStatements();
     void Close();
     using Change = std::optional<Value>;  // none: delete the key
@@ -87,6 +92,7 @@ private:
     sqlite3_stmt* erase_ = nullptr;
     bool readOnly_ = false;
     std::vector<Batch> batches_;
+    mutable std::set<std::string> wrongKindReported_;
     mutable std::mutex mutex_;
     // The whole store is small, so it is mirrored in memory: reads never touch SQLite.
     std::unordered_map<std::string, Value> cache_;

@@ -91,6 +91,9 @@ TEST(PlaytestScript, ExitCodesTellAFailedExpectationFromAWrongScript) {
         {"wait-key A 1 0.5\n", 1, "t.play:1: wait-key: A is absent after 0.5 s"},
         {"wait-scene Gameplay 0.1\n", 1, "still in \"\" after 0.1 s"},
         {"tap Ghost\n", 1, "no active object \"Ghost\""},
+        {"wait-object Ghost x 0 0.1\n", 1, "t.play:1: wait-object: no object \"Ghost\""},
+        {"wait-object Ghost size 1\n", 2, "unknown property size"},
+        {"wait-object Ghost x 0 soon\n", 2, "not a number of seconds: soon"},
         {"wait 2147483648\n", 2, "t.play:1: wait: more than 3600 s"},
         {"tap-until BigEgg K 1 0.5 99999\n", 2, "more than 3600 s"},
         {"frames 9999999999\n", 2, "frames: more than 864000 frames"},
@@ -101,6 +104,19 @@ TEST(PlaytestScript, ExitCodesTellAFailedExpectationFromAWrongScript) {
         EXPECT_EQ(r.code, c.code) << c.script;
         EXPECT_NE(r.error.find(c.error), std::string::npos) << r.error;
     }
+}
+
+TEST(PlaytestScript, WaitObjectRunsUntilThePropertyHoldsOrFailsAtItsLimit) {
+    Engine e;
+    GameObject* box = e.CreateObject("Box");
+    box->transform().SetPosition({1, 0, 0});
+    ScriptRun r = RunScript(e, "wait-object Box x 1 1\n");
+    EXPECT_EQ(r.code, 0) << r.error;
+    EXPECT_EQ(e.FrameCount(), 0u);  // it held at once
+    r = RunScript(e, "wait-object Box x 2 0.5\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.error.find("Box x is 1"), std::string::npos) << r.error;
+    EXPECT_EQ(e.FrameCount(), 30u);
 }
 
 TEST(PlaytestScript, TapsReachTheObjectAndTimeLimitsCountFramesEvenWhilePaused) {

@@ -506,4 +506,100 @@ TEST_F(KeyStoreTest, KeysOfUnknownKindAreNamedInTheWarning) {
     EXPECT_NE(log.find("\"too big\""), std::string::npos) << log;
 }
 
+// A table of stored keys without its primary key (made by another tool) held duplicates, and
+// the stale one was read: the table is rebuilt with the key, the latest row of each name
+// winning. A table that is not one of stored keys at all is moved aside.
+TEST_F(KeyStoreTest, AForeignSchemaIsRebuiltOrMovedAsideAndSaysSo) {
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(path_.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db,
+                               "CREATE TABLE keys (name TEXT, kind INTEGER, value);"
+                               "INSERT INTO keys VALUES ('NumeroFase', 0, 3);"
+                               "INSERT INTO keys VALUES ('GDPR', 2, '0');"
+                               "INSERT INTO keys VALUES ('NumeroFase', 0, 4);",
+                               nullptr, nullptr, nullptr),
+                  SQLITE_OK);
+        sqlite3_close(db);
+    }
+    {
+        KeyStore store(path_);
+        EXPECT_EQ(store.MovedAside(), "");
+        EXPECT_EQ(store.GetInt("NumeroFase"), 4);
+        store.SetInt("NumeroFase", 5);
+        EXPECT_NE(engine::Log::TakeCaptured().find("without a primary key"), std::string::npos);
+    }
+    KeyStore reopened(path_);
+    EXPECT_EQ(reopened.GetInt("NumeroFase"), 5);
+    EXPECT_EQ(reopened.GetString("GDPR"), "0");
+    EXPECT_EQ(engine::Log::TakeCaptured().find("primary key"), std::string::npos);
+
+    const std::string other = dir_ + "/other.db";
+    {
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE keys (id INTEGER, label TEXT);", nullptr, nullptr, nullptr), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    KeyStore foreign(other);
+    EXPECT_NE(foreign.MovedAside(), "");
+    foreign.SetInt("NumeroFase", 1);
+    EXPECT_EQ(foreign.GetInt("NumeroFase"), 1);
+}
+
+// A key read as another kind than it holds gives the default, as always, and now says so:
+// once per key, naming what it holds.
+TEST_F(KeyStoreTest, AReadOfTheWrongKindSaysWhatIsWrongOnce) {
+    KeyStore store(path_);
+    store.SetString("NumeroFase", "12");
+    engine::Log::TakeCaptured();
+    EXPECT_EQ(store.GetInt("NumeroFase"), 0);
+    EXPECT_EQ(store.GetInt("NumeroFase"), 0);
+    const std::string log = engine::Log::TakeCaptured();
+    EXPECT_NE(log.find("\"NumeroFase\" holds a string, read as an int"), std::string::npos) << log;
+    EXPECT_EQ(log.find("NumeroFase", log.find("NumeroFase") + 1), std::string::npos) << "said twice: " << log;
+    EXPECT_EQ(store.GetString("NumeroFase"), "12");  // nothing was changed
+}
+
+// A full disk: every write that cannot be saved is logged, the game goes on with what it
+// wrote, and the file stays a sound store with everything committed before.
+TEST_F(KeyStoreTest, AFullDiskLogsEachWriteAndCorruptsNothing) {
+    const std::string mnt = dir_ + "/small";
+    fs::create_directories(mnt);
+    if (std::system(("mount -t tmpfs -o size=192k tmpfs '" + mnt + "' 2>/dev/null").c_str()) != 0)
+        GTEST_SKIP() << "cannot mount a small tmpfs here";
+    const std::string path = mnt + "/keys.db";
+    {
+        KeyStore store(path);
+        store.SetInt("NumeroFase", 7);
+        store.SetString("25", "true");
+        // Fill the disk to the last byte.
+        {
+            std::ofstream filler(mnt + "/filler", std::ios::binary);
+            std::string block(4096, 'x');
+            while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {}
+        }
+        engine::Log::TakeCaptured();
+        for (int i = 0; i < 200; ++i) store.SetString("big" + std::to_string(i), std::string(2000, 'a'));
+        store.BeginBatch();
+        store.SetInt("TOTALZRB", 3);
+        store.SetInt("QTD25", 3);
+        store.EndBatch();
+        const std::string log = engine::Log::TakeCaptured();
+        EXPECT_NE(log.find("error: stored keys: could not"), std::string::npos);
+        EXPECT_EQ(store.GetString("big199").size(), 2000u);  // a single write holds for the run
+        EXPECT_EQ(store.GetInt("NumeroFase"), 7);
+    }
+    fs::remove(mnt + "/filler");
+    {
+        KeyStore reopened(path);
+        EXPECT_EQ(reopened.MovedAside(), "");
+        EXPECT_EQ(reopened.GetInt("NumeroFase"), 7);
+        EXPECT_EQ(reopened.GetString("25"), "true");
+        // The batch was one commit: both or neither.
+        EXPECT_EQ(reopened.HasKey("TOTALZRB"), reopened.HasKey("QTD25"));
+    }
+    std::system(("umount '" + mnt + "'").c_str());
+}
+
 }  // namespace

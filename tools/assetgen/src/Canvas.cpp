@@ -140,6 +140,23 @@ void roundRectPath(cairo_t* cr, double x, double y, double w, double h, double r
     cairo_close_path(cr);
 }
 
+void shadowedCard(cairo_t* cr, double x, double y, double w, double h, double radius, double shadow, Rgb top,
+                  Rgb bottom, Rgb rim, double rimWidth) {
+    roundRectPath(cr, x, y + shadow, w, h, radius);
+    setColor(cr, hex(0x2e1d45), 0.3);
+    cairo_fill(cr);
+    roundRectPath(cr, x, y, w, h, radius);
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
+    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
+    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
+    cairo_set_source(cr, p);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(p);
+    setColor(cr, rim);
+    cairo_set_line_width(cr, rimWidth);
+    cairo_stroke(cr);
+}
+
 void starPath(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points, double rotation,
               double roundness) {
     std::vector<Pt> pts;

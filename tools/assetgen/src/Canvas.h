@@ -48,6 +48,10 @@ void glossyPill(cairo_t* cr, double x, double y, double w, double h, Rgb color);
 // Shapes (build the path only).
 void ellipsePath(cairo_t* cr, double cx, double cy, double rx, double ry);
 void roundRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
+// A rounded card with a soft drop shadow `shadow` px below it, a top-to-bottom gradient and a
+// coloured rim: the body the game's panels and pages share.
+void shadowedCard(cairo_t* cr, double x, double y, double w, double h, double radius, double shadow, Rgb top,
+                  Rgb bottom, Rgb rim, double rimWidth);
 void starPath(cairo_t* cr, double cx, double cy, double rOuter, double rInner, int points, double rotation = 0,
               double roundness = 0);
 // A smooth closed curve through the points (Catmull-Rom turned into Béziers).

@@ -279,6 +279,16 @@ void drawAnswerPill(cairo_t* cr, const std::string& word, Rgb color) {
 }  // namespace
 
 void addConsentJobs(std::vector<Job>& jobs, Output& out) {
+    // The notice when a link could not be handed to the browser or the mail program.
+    addPicture(jobs, out, "Sprites/UI/LinkNotice", 600, 130, [](cairo_t* cr) {
+        glossyPill(cr, 6, 6, 588, 108, hex(0x5b4a8a));
+        TextStyle st;
+        st.size = 40;
+        st.outlineWidth = 5;
+        st.sheen = false;
+        st.size = fitTextSize(cr, "This link could not be opened", st, 520, 80);
+        drawTextCentred(cr, "This link could not be opened", st, 300, 60);
+    });
     addPicture(jobs, out, "Sprites/UI/PanelConsent", kPanelW, kPanelH, [](cairo_t* cr) { drawConsentPanel(cr); });
     addPicture(jobs, out, "Sprites/UI/TextGDPR", kTextW, kTextH, [](cairo_t* cr) { drawConsentText(cr, kQuestion); });
     addPicture(jobs, out, "Sprites/UI/TextGDPRYes", kTextW, kTextH, [](cairo_t* cr) { drawConsentText(cr, kAnswerYes); });

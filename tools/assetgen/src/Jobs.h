@@ -30,10 +30,16 @@ void addMusicJobs(std::vector<Job>& jobs, Output& out);
 void addRouletteJobs(std::vector<Job>& jobs, Output& out);
 void addRouletteSoundJobs(std::vector<Job>& jobs, Output& out);
 void addVersusJobs(std::vector<Job>& jobs, Output& out);
+void addVideosJobs(std::vector<Job>& jobs, Output& out);
+void addVideosSoundJobs(std::vector<Job>& jobs, Output& out);
 void addPuzzleJobs(std::vector<Job>& jobs, Output& out);
 void addPuzzleSoundJobs(std::vector<Job>& jobs, Output& out);
 void addCardsJobs(std::vector<Job>& jobs, Output& out);
 void addCardsSoundJobs(std::vector<Job>& jobs, Output& out);
+void addAlmanixJobs(std::vector<Job>& jobs, Output& out);
+void addBattleJobs(std::vector<Job>& jobs, Output& out);
+void addBattleSoundJobs(std::vector<Job>& jobs, Output& out);
+void addTutorialJobs(std::vector<Job>& jobs, Output& out);
 
 // One picture of w x h pixels drawn by draw(cairo_t*) and saved as the resource `name`.
 template <class F>

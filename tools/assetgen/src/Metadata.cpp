@@ -49,12 +49,15 @@ const std::vector<PrefixInfo>& prefixes() {
         {"Sprites/Roulette/StarLoose", 1, "64 units at scale 1: 0.06 ... 0.2 units at the loose stars' scales"},
         {"Sprites/Roulette/Panel", 100, "7 x 9 units: at its closed height 11 it stays above the view"},
         {"Sprites/Roulette/Announcement", 100, "6 x 2 units"},
+        {"Sprites/Videos/", 100, "the rewards scene: backdrop 7.6 x 13.2 units, play button 5.6 units at scale 1"},
         {"Sprites/Puzzle/", 100, "the puzzle's box 4.8 units, its pills 3.2 units before the scene's scale"},
         {"Sprites/Puzzle/Tile", 128, "a tile under each piece: 128 px = 1 unit, as a slice"},
         {"Sprites/Cards/", 200, "a 240 px card 1.2 units, the 200 px badge of cards left 1 unit"},
         {"Sprites/Cards/Lupa", 160, "the magnifier 3.5 units, its glass 2.4 across"},
         {"Sprites/Cards/PanelBlack", 10800, "7.6 x 13.2 units at the board's scale 108"},
         {"Sprites/Cards/PanelGold", 1100, "7.6 x 13.2 units at the gold board's scale 11"},
+        {"Sprites/Almanix/", 100, "book page 7 x 7.6 units, title ribbon 4.4 units"},
+        {"Sprites/Almanix/Led", 160, "96 px light 0.6 unit"},
         {"Sprites/Ads/", 100, "drawn in screen pixels by the game; 100 keeps them 1:1 with the view"},
     };
     return v;

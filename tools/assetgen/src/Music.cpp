@@ -252,6 +252,9 @@ const std::vector<Song>& songs() {
         {"Stage07", 63, 124, 12, {0, 4, 5, 3}, Lead::Chip, 1},
         {"Stage08", 66, 98, 8, {0, 3, 5, 4}, Lead::Marimba, 2},
         {"Stage09", 61, 110, 8, {0, 5, 3, 4}, Lead::Bell, 0},
+        {"Trophies", 67, 90, 8, {0, 3, 4, 3}, Lead::Bell, 0},
+        {"Almanix", 65, 84, 8, {0, 3, 5, 4}, Lead::Bell, 0},
+        {"Battle", 57, 132, 8, {0, 5, 3, 4}, Lead::Chip, 2},
     };
     return v;
 }

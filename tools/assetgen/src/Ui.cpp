@@ -244,6 +244,17 @@ const std::vector<Button>& buttons() {
         {"Sprites/UI/ButtonOtherGames3", "cards", hex(0xff7a8a), 192},
         {"Sprites/UI/ButtonOtherGames4", "gamepad", hex(0x7a7aff), 192},
         {"Sprites/UI/ButtonTools", "hammer", hex(0xc98a4a), 192},
+        // The sibling buttons of the menu show the game they open: the egg game for the
+        // puzzle and card editions, the card game for the egg and puzzle editions.
+        {"Sprites/UI/ButtonEggGame", "egg", hex(0xffb638), 192},
+        {"Sprites/UI/SiblingCards1", "cards", hex(0xff7a8a), 192},
+        {"Sprites/UI/SiblingCards2", "cards", hex(0xff9a5a), 192},
+        {"Sprites/UI/SiblingCards3", "cards", hex(0xc77aff), 192},
+        {"Sprites/UI/SiblingCards4", "cards", hex(0xff5f8f), 192},
+        {"Sprites/UI/SiblingEggs1", "egg", hex(0xffb638), 192},
+        {"Sprites/UI/SiblingEggs2", "egg", hex(0x6fd39a), 192},
+        {"Sprites/UI/SiblingEggs3", "egg", hex(0x6fb2ff), 192},
+        {"Sprites/UI/SiblingEggs4", "egg", hex(0xff8fb0), 192},
     };
     return v;
 }
@@ -302,19 +313,7 @@ void drawButton(cairo_t* cr, const Button& b) {
 // body every panel shares.
 void drawCard(cairo_t* cr, int w, int h, double m, double radius, double shadow, Rgb top, Rgb bottom, Rgb rim,
               double rimWidth) {
-    roundRectPath(cr, m, m + shadow, w - 2 * m, h - 2 * m, radius);
-    setColor(cr, kInk, 0.3);
-    cairo_fill(cr);
-    roundRectPath(cr, m, m, w - 2 * m, h - 2 * m, radius);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, m, 0, h - m);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    setColor(cr, rim);
-    cairo_set_line_width(cr, rimWidth);
-    cairo_stroke(cr);
+    shadowedCard(cr, m, m, w - 2 * m, h - 2 * m, radius, shadow, top, bottom, rim, rimWidth);
 }
 
 void drawStagePanel(cairo_t* cr, int w, int h) {

@@ -81,6 +81,12 @@ int main(int argc, char** argv) {
             addConsentJobs(jobs, out);
             addDigitJobs(jobs, out);
             addVersusJobs(jobs, out);
+            addVideosJobs(jobs, out);
+            addVideosSoundJobs(jobs, out);
+            addAlmanixJobs(jobs, out);
+            addBattleJobs(jobs, out);
+            addBattleSoundJobs(jobs, out);
+            addTutorialJobs(jobs, out);
             addSoundJobs(jobs, out);
             addRouletteJobs(jobs, out);
             addRouletteSoundJobs(jobs, out);

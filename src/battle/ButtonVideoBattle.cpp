@@ -1,0 +1,110 @@
+#include "battle/ButtonVideoBattle.h"
+
+#include "battle/Battle.h"
+#include "creature/StageNumbers.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/core/Engine.h"
+#include "platform/data/Fields.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/store/Prefs.h"
+#include "services/AdsController.h"
+#include "state/StoredKeys.h"
+
+using namespace engine;
+
+namespace {
+
+// The advertising queries are not guarded by the facade; a failure reads as no video.
+bool VideoLoaded() {
+    try {
+        return AdsController::RewardedIsLoaded();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool VideoFinished() {
+    try {
+        return AdsController::RewardedVideoFinished();
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+void ButtonVideoBattle::Bind(Fields& f) {
+    f.Field("timeBetweenTaps", timeBetweenTaps);
+    f.Field("videosToSkip", videosToSkip);
+}
+
+void ButtonVideoBattle::Awake() {
+    if (Prefs::HasKey(keys::VideosWatchedBattle)) videosWatched = Prefs::GetInt(keys::VideosWatchedBattle);
+    StartVideoNumbers();
+}
+
+void ButtonVideoBattle::StartVideoNumbers() {
+    lbNumVideo = GameObject::Find("lbNumVideo");
+    lbNumVideoClass = lbNumVideo ? lbNumVideo->GetComponent<StageNumbers>() : nullptr;
+    AjustaNumeros(videosToSkip - videosWatched);
+}
+
+void ButtonVideoBattle::AjustaNumeros(int number) {
+    if (lbNumVideoClass) lbNumVideoClass->numeroEscolhido = number;
+}
+
+void ButtonVideoBattle::OnMouseDown() {
+    auto* r = GetComponent<SpriteRenderer>();
+    if (!r || r->color.a != 1) return;
+    if (tapped && Time::time() - hourClicked < timeBetweenTaps) return;
+    tapped = true;
+    hourClicked = Time::time();
+    if (VideoLoaded()) showVideo = true;
+}
+
+void ButtonVideoBattle::FixedUpdate() {
+    if (showVideo) {
+        showVideo = false;
+        videoShown = true;
+        try {
+            AdsController::ShowRewardedVideo();
+        } catch (...) {
+        }
+    } else if (videoShown && VideoFinished()) {
+        videoShown = false;
+        RewardPlayer();
+    }
+}
+
+void ButtonVideoBattle::RewardPlayer() {
+    ++videosWatched;
+    bool skip = false;
+    {
+        // One video is one record: the run towards the skip and the totals.
+        Prefs::Batch batch;
+        if (videosWatched > videosToSkip - 1) {
+            videosWatched = 0;
+            skip = true;
+            if (Prefs::HasKey(keys::QtdBattleLost)) Prefs::DeleteKey(keys::QtdBattleLost);
+            Prefs::AddInt(keys::QtdBattleSkip);
+        }
+        Prefs::SetInt(keys::VideosWatchedBattle, videosWatched);
+        Prefs::AddInt(keys::VideosWatchedBattleTotal);
+        Prefs::AddInt(keys::VideosWatchedTotal);
+    }
+    if (skip) {
+        AjustaNumeros(0);
+        if (auto* sound = GetComponent<AudioSource>()) sound->Play();
+        if (auto* r = GetComponent<SpriteRenderer>()) r->color = {1, 1, 1, 70 / 255.0f};
+        if (Battle* battle = Battle::Find()) {
+            battle->showInter = false;
+            battle->SetFinalize(true);
+        }
+    } else {
+        AjustaNumeros(videosToSkip - videosWatched);
+    }
+    try {
+        AdsController::RewardedVideoFinished(false);
+    } catch (...) {
+    }
+}

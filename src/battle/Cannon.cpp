@@ -1,0 +1,101 @@
+#include "battle/Cannon.h"
+
+#include "battle/BallMove.h"
+#include "battle/Battle.h"
+#include "battle/ExplosionCannon.h"
+#include "battle/MovePlayer.h"
+#include "battle/Player.h"
+#include "platform/core/Engine.h"
+#include "platform/data/Fields.h"
+
+using namespace engine;
+
+void Cannon::Bind(Fields& f) {
+    f.Field("angleMax", angleMax);
+    f.Field("velocityMove", velocityMove);
+    f.Field("velocityArrive", velocityArrive);
+}
+
+Cannon* Cannon::Find() {
+    GameObject* o = GameObject::Find("CannonCenter");
+    return o ? o->GetComponent<Cannon>() : nullptr;
+}
+
+static void SetY(GameObject* o, float y) {
+    if (!o) return;
+    Vector3 p = o->transform().position();
+    o->transform().SetPosition({p.x, y, p.z});
+}
+
+void Cannon::Awake() {
+    plataform = GameObject::Find("Plataform");
+    posYDefault = transform().position().y;
+    posYEnd = posYDefault - 3.5f;
+    SetY(gameObject(), posYEnd);
+    if (plataform) {
+        posYPlatDefault = plataform->transform().position().y;
+        posYPlatEnd = posYPlatDefault - 3.5f;
+        SetY(plataform, posYPlatEnd);
+    }
+    if (GameObject* b = GameObject::Find("Vrb")) ballMoveClass = b->GetComponent<BallMove>();
+    if (GameObject* e = GameObject::Find("Explosion")) explosionClass = e->GetComponent<ExplosionCannon>();
+    playerClass = Player::Find();
+    movePlayerClass = playerClass ? playerClass->GetComponent<MovePlayer>() : nullptr;
+    battleClass = Battle::Find();
+}
+
+void Cannon::FixedUpdate() {
+    if (startMove) MoveCannon();
+    else if (arriveCannon) ShowCannon();
+    else if (killCanon) MoveToEnd();
+}
+
+void Cannon::ShowCannon() {
+    float y = transform().position().y;
+    if (posYDefault > y + velocityArrive) {
+        SetY(gameObject(), y + velocityArrive);
+        if (plataform) SetY(plataform, plataform->transform().position().y + velocityArrive);
+        return;
+    }
+    SetY(gameObject(), posYDefault);
+    SetY(plataform, posYPlatDefault);
+    arriveCannon = false;
+    startMove = true;
+}
+
+void Cannon::MoveCannon() {
+    angle -= velocityMove;
+    transform().SetEulerAngles({0, 0, angle});
+    if (angle <= -angleMax || angle >= angleMax) velocityMove = -velocityMove;
+}
+
+void Cannon::MoveToEnd() {
+    SetY(gameObject(), transform().position().y - velocityArrive);
+    if (plataform) SetY(plataform, plataform->transform().position().y - velocityArrive);
+    if (transform().position().y < posYEnd) {
+        killCanon = false;
+        gameObject()->SetActive(false);
+        if (plataform) plataform->SetActive(false);
+    }
+}
+
+bool Cannon::TakesTap() const {
+    return playerClass && !playerClass->walking && battleClass && battleClass->canPlay && !playerClass->hitted &&
+           playerClass->arrived;
+}
+
+void Cannon::OnMouseDown() {
+    if (TakesTap()) CallPlayer();
+}
+
+void Cannon::CallPlayer() {
+    if (movePlayerClass) movePlayerClass->SetActiveCannon(true);
+    startMove = false;
+}
+
+void Cannon::SetShotCannon(bool v) {
+    if (!v) return;
+    if (explosionClass) explosionClass->Show();
+    if (ballMoveClass) ballMoveClass->SetMoveBall(true);
+    startMove = false;
+}

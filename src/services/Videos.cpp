@@ -1,0 +1,160 @@
+#include "services/Videos.h"
+
+#include "creature/StageNumbers.h"
+#include "frontend/FadeSteps.h"
+#include "platform/app/Application.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/data/Fields.h"
+#include "platform/render/SpriteRenderer.h"
+#include "platform/store/Prefs.h"
+#include "services/AdsController.h"
+#include "services/ButtonPlayVideo.h"
+#include "state/StoredKeys.h"
+
+using namespace engine;
+
+namespace {
+
+const Color kFull{1, 1, 1, 1};
+const Color kDimmed{1, 1, 1, 70 / 255.0f};
+const Color kGrey{70 / 255.0f, 70 / 255.0f, 70 / 255.0f, 1};
+
+SpriteRenderer* RendererOf(GameObject* o) { return o ? o->GetComponent<SpriteRenderer>() : nullptr; }
+
+void Tint(GameObject* o, const Color& c) {
+    if (SpriteRenderer* r = RendererOf(o)) r->color = c;
+}
+
+}  // namespace
+
+bool Videos::IsMilestone(int count) {
+    return count == 5 || count == 15 || count == 30 || count == 50 || count == 100;
+}
+
+void Videos::Bind(Fields& f) {
+    f.Field("backgroundDay", backgroundDay);
+    f.Field("backgroundNight", backgroundNight);
+    f.Field("testing", testing);
+}
+
+void Videos::Awake() {
+    if (testing) {
+        Prefs::SetInt(keys::VideosWatched, 30);
+        Prefs::SetInt(keys::LastVideoEgg, 15);
+    }
+    panelBlack = GameObject::Find("PanelBlack");
+    if (panelBlack) panelBlack->transform().SetPosition({0, 0, 0});
+    ChooseBackground();
+
+    buttonPlay = GameObject::Find("ButtonPlay");
+    buttonBack = GameObject::Find("ButtonBack");
+    buttonPlayVideoClass = buttonPlay ? buttonPlay->GetComponent<ButtonPlayVideo>() : nullptr;
+    Tint(buttonPlay, kDimmed);
+    Tint(buttonBack, kGrey);
+
+    videosWatched = Prefs::GetInt(keys::VideosWatched);
+    faseBonusReady = IsMilestone(videosWatched);
+    numLastVideo = Prefs::GetInt(keys::LastVideoEgg);
+    if (buttonPlayVideoClass) {
+        // A milestone already collected does not open its bonus stage twice.
+        if (faseBonusReady && videosWatched != numLastVideo) buttonPlayVideoClass->SetMakeZoom(true);
+    }
+    if (buttonPlay) {
+        scaleButtonDefault = buttonPlay->transform().localScale().x;
+        if (buttonPlayVideoClass) buttonPlayVideoClass->SetScaleButtonDefault(scaleButtonDefault);
+    }
+
+    videoNumber1 = GameObject::Find("VideoNumber1");
+    videoNumber2 = GameObject::Find("VideoNumber2");
+    videoNumber3 = GameObject::Find("VideoNumber3");
+    videoNumbers = GameObject::Find("VideoNumbers");
+    videoNumber1Class = videoNumber1 ? videoNumber1->GetComponent<StageNumbers>() : nullptr;
+    videoNumber2Class = videoNumber2 ? videoNumber2->GetComponent<StageNumbers>() : nullptr;
+    videoNumber3Class = videoNumber3 ? videoNumber3->GetComponent<StageNumbers>() : nullptr;
+    if (videoNumber1Class) videoNumber1Class->numeroEscolhido = 0;
+    if (videoNumber2Class) videoNumber2Class->numeroEscolhido = -1;
+    if (videoNumber3Class) videoNumber3Class->numeroEscolhido = -1;
+    AjustaNumeros();
+}
+
+void Videos::ChooseBackground() {
+    GameObject* background = GameObject::Find("Background");
+    if (SpriteRenderer* r = RendererOf(background))
+        r->sprite = IsNight(Application::Now().hour) ? backgroundNight : backgroundDay;
+}
+
+void Videos::AjustaNumeros() {
+    StageNumbers* const places[3] = {videoNumber1Class, videoNumber2Class, videoNumber3Class};
+    ButtonPlayVideo::ShowCount(videosWatched, places, videoNumbers);
+}
+
+void Videos::Start() {
+    hourStartScreen = Time::time();
+    if (SpriteRenderer* r = RendererOf(panelBlack))
+        if (r->color.a == 0) r->color.a = 1;
+    AdsController::RequestRewarded();
+}
+
+void Videos::FixedUpdate() {
+    if (showPanelBlack) {
+        MakeFadeIn();
+        return;
+    }
+    if (Time::time() - hourTested >= 1.0f) {
+        hourTested = Time::time();
+        CheckPlayButton();
+    }
+}
+
+void Videos::MakeFadeIn() {
+    SpriteRenderer* r = RendererOf(panelBlack);
+    if (!r) {
+        showPanelBlack = false;
+        return;
+    }
+    if (!Fade::OpeningStep(*r)) return;
+    showPanelBlack = false;
+    Vector3 p = panelBlack->transform().position();
+    panelBlack->transform().SetPosition({-30, p.y, p.z});
+    AdsController::ShowBanner();
+    Tint(buttonBack, kFull);
+}
+
+// The play button is usable only while a video is there to show, unless the scene started at a
+// milestone (its next tap opens the bonus stage, which needs no video).
+void Videos::CheckPlayButton() {
+    SpriteRenderer* r = RendererOf(buttonPlay);
+    if (!r) return;
+    if (testing || faseBonusReady) {
+        r->color = kFull;
+        return;
+    }
+    try {
+        const bool loaded = AdsController::RewardedIsLoaded();
+        if (loaded && r->color.a != 1) r->color = kFull;
+        else if (!loaded && r->color.a == 1) r->color = kDimmed;
+    } catch (...) {
+    }
+}
+
+void Videos::UpdateTimePlaying() {
+    try {
+        hourFinishScreen = Time::time();
+        Prefs::SetFloat(keys::TotalTimeTrophies,
+                        Prefs::GetFloat(keys::TotalTimeTrophies) + (hourFinishScreen - hourStartScreen) / 60.0f);
+    } catch (...) {
+    }
+}
+
+void Videos::Exit() {
+    UpdateTimePlaying();
+    if (Prefs::GetString(keys::ShowSplash) != "true") {
+        Prefs::SetString(keys::ShowPanel, "true");
+        SceneManager::LoadScene("Gameplay");
+    } else {
+        Prefs::DeleteKey(keys::ShowSplash);
+        SceneManager::LoadScene("Splash");
+    }
+}
