@@ -64,6 +64,7 @@ async function open(context, product) {
   page.on('console', (m) => log.push(`${m.type()}: ${m.text()}`));
   page.on('pageerror', (e) => log.push(`page error: ${e.message}`));
   page.gameLog = log;
+  page.on('close', () => fs.writeFileSync(path.join(shots, `${product}-console.log`), log.join('\n') + '\n'));
   await page.goto(`${base}/${product}/`);
   await firstFrame(page);
   return page;
@@ -143,7 +144,19 @@ test('Quorvia: consent, play, the first creature by real clicks, and it survives
   await answerConsent(page);
   assert.doesNotMatch(await key(page, 'GDPR'), /absent/, 'the answer to the consent panel is stored');
   await tap(page, 'ButtonPlay');
-  await waitScene(page, 'Gameplay');
+  // A new player's first play: the tutorial, whose play button shows once the glove has
+  // opened its egg, then the versus screen, then the first stage.
+  await waitScene(page, 'Tutorial');
+  for (let i = 0; (await scene(page)) === 'Tutorial'; ++i) {
+    assert.ok(i < 10, 'the tutorial does not lead on');
+    await tap(page, 'ButtonPlay', { timeout: 15000 });
+    if (i === 0) await shot(page, 'quorvia-tutorial.png');
+    await page.waitForTimeout(500);
+  }
+  await waitScene(page, 'BattlePanel');
+  await page.waitForTimeout(1000);
+  await shot(page, 'quorvia-versus.png');
+  await waitScene(page, 'Gameplay', 20000);
   // Sound: the first click woke the page's audio.
   assert.equal(await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state), 'running');
 
@@ -172,8 +185,8 @@ test('Quorvia: consent, play, the first creature by real clicks, and it survives
   await page.waitForTimeout(1500);
   await shot(page, 'quorvia-after-reload.png');
 
-  // The returning player's house ad: tapping it opens the advertised game's store page in a
-  // new tab, and the game's tab stays.
+  // The returning player's interstitial: tapping it opens the advertiser's page in a new tab,
+  // and the game's tab stays.
   await context.route('https://zentorra.example/**', (r) => r.fulfill({ contentType: 'text/html', body: '<title>store</title>' }));
   {
     await page.waitForFunction(() => /showing=interstitial/.test(Module.ccall('zt_query', 'string', ['string'], ['print-ads'])),
@@ -182,7 +195,7 @@ test('Quorvia: consent, play, the first creature by real clicks, and it survives
     const [tab] = await Promise.all([context.waitForEvent('page', { timeout: 10000 }), page.mouse.click(p.x, p.y)]);
     await tab.waitForLoadState();
     figures.adLinkOpened = tab.url();
-    assert.match(tab.url(), /^https:\/\/zentorra\.example\/store\//);
+    assert.match(tab.url(), /^https:\/\/zentorra\.example\//);
     assert.equal(await scene(page), 'Splash');
   }
   await context.close();
