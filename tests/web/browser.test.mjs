@@ -162,6 +162,13 @@ test('Quorvia: consent, play, the first creature by real clicks, and it survives
 
   await page.waitForTimeout(1000);
   await page.evaluate(() => Module.ccall('zt_frame_times', 'string', ['number'], [1]));
+  // The browser's own pace meanwhile: the time between animation frames.
+  await page.evaluate(() => {
+    window.ztGaps = [];
+    let last = performance.now();
+    const step = (t) => { window.ztGaps.push(t - last); last = t; if (window.ztGaps.length < 100000) requestAnimationFrame(step); };
+    requestAnimationFrame(step);
+  });
   let taps = 0;
   while (!/^TOTALZRB=1$/.test(await key(page, 'TOTALZRB'))) {
     assert.ok(++taps <= 60, `no creature after 60 taps (${await key(page, 'TOTALZRB')})\n${page.gameLog.slice(-20).join('\n')}`);
@@ -172,6 +179,9 @@ test('Quorvia: consent, play, the first creature by real clicks, and it survives
   figures.eggStageFrames = times[0];
   figures.eggStageFrameMeanMs = +times[1].toFixed(2);
   figures.eggStageFrameLongestMs = +times[2].toFixed(2);
+  const gaps = await page.evaluate(() => window.ztGaps.slice(1).sort((a, b) => a - b));
+  figures.eggStageAnimationFrameMedianMs = +gaps[Math.floor(gaps.length / 2)].toFixed(2);
+  figures.eggStageAnimationFrameP95Ms = +gaps[Math.floor(gaps.length * 0.95)].toFixed(2);
   // Revealed: a tap after a second colours the black figure.
   await page.waitForTimeout(1500);
   await tap(page, 'BigEgg').catch(() => {});
