@@ -13,6 +13,8 @@ namespace ag {
 
 class Output;
 
+// The body plan is the creature's build, the first thing a collector sees in its outline.
+enum class BodyPlan { Blob, Biped, Quadruped, Flyer, Serpent, Fish, Crawler, Sprout, Bloom, Snail, Jelly, Count };
 enum class BodyShape { Round, Pear, Bean, Mochi, Tall, Wide, HeadBody, Count };
 enum class Ears { None, Round, Cat, Bunny, Floppy, Fins, Nubs, Horns, Antennae, Tuft, LeafEars, Wings, Count };
 enum class Eyes { Bead, Shiny, Happy, Sleepy, Sparkle, Wink, Goofy, Lashes, Dots, Mono, Count };
@@ -32,6 +34,8 @@ struct CreatureDesign {
     Rgb body, belly, accent, accent2, ink, iris, cheek;
     double cheekAlpha = 0.75;
     bool pastel = false;
+    BodyPlan plan = BodyPlan::Blob;
+    int facing = 1;  // +1 looks right, -1 left: where the head of a long build is
     BodyShape shape = BodyShape::Round;
     double size = 1, widthK = 1, heightK = 1, lean = 0;
     Ears ears = Ears::None;
@@ -58,7 +62,11 @@ void drawCreature(cairo_t* cr, const CreatureDesign& d, double size);
 // How many of the main features two designs differ in (the likeness check).
 int designDistance(const CreatureDesign& a, const CreatureDesign& b);
 
+const char* planName(BodyPlan p);
+
 void writeCreature(Output& out, const CreatureDesign& d);
+// creatures.json: each creature's rarity level, element group and body plan.
+std::string creatureMetadataJson(const std::vector<CreatureDesign>& designs);
 void writeContactSheet(const std::string& file, const std::vector<CreatureDesign>& designs,
                        const std::vector<std::string>& names, int threads);
 

@@ -1,5 +1,6 @@
 // Rolling a creature's look from its number: palette and motif from the element group, size and
 // ornaments from the rarity level, the rest (build, ears, face, tail, markings) from the number.
+#include <algorithm>
 #include <cmath>
 
 #include "Creature.h"
@@ -80,7 +81,125 @@ int richness(Rarity r) {  // 0 plain ... 4 lavish
     return 1;
 }
 
-CreatureDesign roll(int number, Rng& rng) {
+struct PlanWeight {
+    BodyPlan plan;
+    int weight;
+};
+
+// Which builds suit each element group: sea folk swim or drift, leaf folk grow, dusk folk fly.
+std::vector<PlanWeight> plansFor(Element e) {
+    using P = BodyPlan;
+    switch (e) {
+        case Element::Water: return {{P::Fish, 4}, {P::Jelly, 3}, {P::Serpent, 2}, {P::Snail, 1}, {P::Blob, 1}};
+        case Element::Leaf: return {{P::Sprout, 3}, {P::Bloom, 3}, {P::Crawler, 2}, {P::Quadruped, 1}, {P::Biped, 1}};
+        case Element::Ever: return {{P::Quadruped, 2}, {P::Snail, 2}, {P::Biped, 2}, {P::Sprout, 1}, {P::Crawler, 1}, {P::Bloom, 1}};
+        case Element::Fire: return {{P::Quadruped, 3}, {P::Serpent, 2}, {P::Biped, 2}, {P::Blob, 1}};
+        case Element::Thunder: return {{P::Flyer, 2}, {P::Quadruped, 2}, {P::Crawler, 2}, {P::Blob, 1}};
+        case Element::Dusk: return {{P::Flyer, 3}, {P::Biped, 2}, {P::Serpent, 1}, {P::Jelly, 1}};
+        case Element::Moon: return {{P::Flyer, 2}, {P::Jelly, 2}, {P::Biped, 2}, {P::Blob, 1}};
+        case Element::Sun: return {{P::Flyer, 1}, {P::Biped, 1}, {P::Quadruped, 1}};
+        case Element::Dawn: return {{P::Flyer, 2}, {P::Bloom, 1}};
+        case Element::Shiny: return {{P::Jelly, 2}, {P::Flyer, 2}, {P::Blob, 2}, {P::Snail, 1}};
+        case Element::None: break;
+    }
+    std::vector<PlanWeight> all;
+    for (int p = 0; p < int(BodyPlan::Count); ++p) all.push_back({BodyPlan(p), 1});
+    return all;
+}
+
+// No plan may take more than this many creatures (a few more with the babies and legendaries),
+// so the book never fills with one build.
+constexpr int kPlanCap = 28;
+
+BodyPlan choosePlan(const CreatureDesign& d, Rng& rng, const std::vector<int>& used) {
+    std::vector<PlanWeight> options = plansFor(d.element);
+    if (d.rarity == Rarity::Baby)
+        options = {{BodyPlan::Blob, 2}, {BodyPlan::Biped, 2}, {BodyPlan::Jelly, 1}, {BodyPlan::Snail, 1},
+                   {BodyPlan::Crawler, 1}, {BodyPlan::Sprout, 1}};
+    if (d.rarity == Rarity::Legendary) {  // the grand builds
+        std::vector<PlanWeight> grand;
+        for (PlanWeight w : options)
+            if (w.plan == BodyPlan::Flyer || w.plan == BodyPlan::Serpent || w.plan == BodyPlan::Quadruped ||
+                w.plan == BodyPlan::Fish || w.plan == BodyPlan::Bloom)
+                grand.push_back(w);
+        if (!grand.empty()) options = grand;
+    }
+    // Groupless creatures lean towards the builds used least so far, which keeps the mix even.
+    if (d.element == Element::None) {
+        int least = 1 << 20;
+        for (PlanWeight w : options) least = std::min(least, used[size_t(w.plan)]);
+        for (PlanWeight& w : options) w.weight = used[size_t(w.plan)] <= least + 2 ? 4 : 1;
+    }
+    // Babies and legendaries come last in the book's numbers: were the cap to hold for them,
+    // they would get whatever the others left over.
+    const int cap = d.rarity == Rarity::Baby || d.rarity == Rarity::Legendary ? kCreatureCount : kPlanCap;
+    int total = 0;
+    for (PlanWeight w : options) total += used[size_t(w.plan)] < cap ? w.weight : 0;
+    if (total == 0) {  // every suitable build is full: the least used of all
+        int best = 0;
+        for (int p = 1; p < int(BodyPlan::Count); ++p)
+            if (used[size_t(p)] < used[size_t(best)]) best = p;
+        return BodyPlan(best);
+    }
+    int r = rng.irange(0, total - 1);
+    for (PlanWeight w : options) {
+        if (used[size_t(w.plan)] >= cap) continue;
+        if (r < w.weight) return w.plan;
+        r -= w.weight;
+    }
+    return options.front().plan;
+}
+
+// What each build keeps of the rolled features: a fish has no feet, a flower no ears.
+void fitFeaturesToPlan(CreatureDesign& d, Rng& rng) {
+    using P = BodyPlan;
+    const P p = d.plan;
+    const bool legs = p == P::Blob || p == P::Biped || p == P::Flyer || p == P::Sprout;
+    if (!legs) d.feet = Feet::None;
+    else if (d.feet == Feet::None && p != P::Blob) d.feet = Feet::Stubs;
+    if (p != P::Blob && p != P::Biped && p != P::Flyer && p != P::Sprout) d.arms = Arms::None;
+    if (p == P::Flyer && d.arms == Arms::Hold) d.arms = Arms::Nubs;
+    if (p != P::Blob && p != P::Biped && p != P::Quadruped && p != P::Flyer) d.tail = Tail::None;
+    if (p == P::Flyer && d.tail != Tail::None) d.tail = Tail::Puff;
+    if (p == P::Quadruped && d.tail == Tail::None) d.tail = pickOf(rng, {Tail::Puff, Tail::Curl, Tail::Fluffy});
+    if (p == P::Flyer) {
+        if (d.wings == BackWings::None) d.wings = BackWings(rng.irange(1, int(BackWings::Count) - 1));
+        if (d.element == Element::Dusk) d.wings = BackWings::Bat;
+    } else if (p != P::Blob && p != P::Biped && p != P::Quadruped) {
+        d.wings = BackWings::None;
+    }
+    switch (p) {
+        case P::Blob:
+            if (d.shape == BodyShape::HeadBody) d.shape = pickOf(rng, {BodyShape::Round, BodyShape::Wide, BodyShape::Bean});
+            break;
+        case P::Biped: d.shape = BodyShape::HeadBody; break;
+        case P::Flyer: d.shape = pickOf(rng, {BodyShape::Round, BodyShape::Mochi, BodyShape::Pear}); break;
+        case P::Sprout:
+            d.shape = pickOf(rng, {BodyShape::Pear, BodyShape::Round, BodyShape::Tall, BodyShape::Wide});
+            if (d.shape == BodyShape::Round || d.shape == BodyShape::Wide) d.arms = Arms::None;  // leaves instead
+            break;
+        case P::Jelly: d.shape = BodyShape::Mochi; break;
+        default: d.shape = BodyShape::Round; break;
+    }
+    switch (p) {
+        case P::Fish: d.ears = pickOf(rng, {Ears::None, Ears::None, Ears::Fins, Ears::Antennae}); break;
+        case P::Serpent: d.ears = pickOf(rng, {Ears::None, Ears::Horns, Ears::Fins, Ears::Tuft, Ears::Nubs}); break;
+        case P::Crawler: d.ears = pickOf(rng, {Ears::Antennae, Ears::Antennae, Ears::Nubs, Ears::Round, Ears::Horns}); break;
+        case P::Snail: d.ears = pickOf(rng, {Ears::Antennae, Ears::Antennae, Ears::None, Ears::Round}); break;
+        case P::Jelly: d.ears = pickOf(rng, {Ears::None, Ears::None, Ears::Antennae, Ears::Tuft}); break;
+        case P::Sprout: case P::Bloom: d.ears = Ears::None; break;
+        default: break;
+    }
+    if (d.ears == Ears::Wings && (d.wings != BackWings::None || p != P::Blob)) d.ears = Ears::Round;
+    // Leaves, petals and fins take the crown of the head: the motif moves to the forehead.
+    // Hats still sit on top, over the leaves' roots.
+    if ((p == P::Sprout || p == P::Bloom || p == P::Fish) && d.crest != Crest::Mushroom && d.crest != Crest::Flower &&
+        d.crest != Crest::Bow && d.crest != Crest::Cloud)
+        d.crestOnForehead = true;
+    if (p == P::Snail || p == P::Bloom || p == P::Serpent) d.hasBelly = false;
+}
+
+CreatureDesign roll(int number, Rng& rng, const std::vector<int>& used) {
     CreatureDesign d;
     d.number = number;
     d.rarity = rarityOf(number);
@@ -176,6 +295,9 @@ CreatureDesign roll(int number, Rng& rng) {
         d.wings = Element::Dusk == d.element ? BackWings::Bat : BackWings(rng.irange(1, int(BackWings::Count) - 1));
     }
     if (d.ears == Ears::Wings && d.wings != BackWings::None) d.ears = Ears::Round;
+    d.plan = choosePlan(d, rng, used);
+    d.facing = rng.chance(0.5) ? 1 : -1;
+    fitFeaturesToPlan(d, rng);
     d.detailSeed = unsigned(rng.next());
     return d;
 }
@@ -184,6 +306,9 @@ CreatureDesign roll(int number, Rng& rng) {
 
 int designDistance(const CreatureDesign& a, const CreatureDesign& b) {
     int dist = 0;
+    // The build counts most: a different outline tells two apart at a glance.
+    dist += 3 * (a.plan != b.plan);
+    dist += a.plan == b.plan && a.plan != BodyPlan::Blob && a.facing != b.facing;
     dist += a.shape != b.shape;
     dist += a.ears != b.ears;
     dist += a.eyes != b.eyes;
@@ -209,27 +334,48 @@ int designDistance(const CreatureDesign& a, const CreatureDesign& b) {
 
 std::vector<CreatureDesign> designAllCreatures() {
     std::vector<CreatureDesign> all(kCreatureCount + 1);
+    std::vector<int> used(size_t(BodyPlan::Count), 0);
     for (int n = 1; n <= kCreatureCount; ++n) {
         Rng rng = Rng::fromName("creature", uint64_t(n));
         CreatureDesign best;
         int bestMin = -1;
         for (int attempt = 0; attempt < 64; ++attempt) {
-            CreatureDesign d = roll(n, rng);
+            CreatureDesign d = roll(n, rng, used);
             int minDist = 99;
             for (int m = 1; m < n; ++m) minDist = std::min(minDist, designDistance(d, all[size_t(m)]));
             // Same shape of face (eyes and mouth) and same build are what make two look alike.
             bool sameFace = false;
             for (int m = 1; m < n; ++m) {
                 const CreatureDesign& o = all[size_t(m)];
-                if (o.eyes == d.eyes && o.mouth == d.mouth && o.shape == d.shape && o.ears == d.ears) sameFace = true;
+                if (o.plan == d.plan && o.eyes == d.eyes && o.mouth == d.mouth && o.shape == d.shape && o.ears == d.ears)
+                    sameFace = true;
             }
             if (sameFace) minDist = std::min(minDist, 2);
             if (minDist > bestMin) { best = d; bestMin = minDist; }
             if (minDist >= 5) break;
         }
         all[size_t(n)] = best;
+        used[size_t(best.plan)]++;
     }
     return all;
+}
+
+const char* planName(BodyPlan p) {
+    switch (p) {
+        case BodyPlan::Blob: return "blob";
+        case BodyPlan::Biped: return "biped";
+        case BodyPlan::Quadruped: return "four-legged";
+        case BodyPlan::Flyer: return "winged";
+        case BodyPlan::Serpent: return "serpent";
+        case BodyPlan::Fish: return "finned";
+        case BodyPlan::Crawler: return "many-legged";
+        case BodyPlan::Sprout: return "sprout";
+        case BodyPlan::Bloom: return "bloom";
+        case BodyPlan::Snail: return "shelled";
+        case BodyPlan::Jelly: return "drifter";
+        case BodyPlan::Count: break;
+    }
+    return "";
 }
 
 }  // namespace ag

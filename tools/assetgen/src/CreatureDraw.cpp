@@ -23,6 +23,9 @@ struct Geo {
     double hx, hy, hrx, hry;    // head (the body itself for one-piece shapes)
     double fx, fy, fr;          // face centre and scale
     double R;                   // the size unit
+    int dir = 1;                // where a long build's head is
+    double wingK = 1;           // wing size
+    double tailY = 0;           // where the tail leaves the body
     double top() const { return hy - hry; }
     Pt head(double t, double out = 0) const {  // t: angle from the top, clockwise
         return {hx + (hrx + out) * std::sin(t), hy - (hry + out) * std::cos(t)};
@@ -34,7 +37,10 @@ Geo layout(const CreatureDesign& d) {
     g.R = 118.0 * d.size;
     double R = g.R;
     double w = d.widthK, h = d.heightK;
+    g.dir = d.facing;
+    const double dir = g.dir;
     double feetLift = d.feet == Feet::None ? 0 : R * 0.12;
+    if (d.plan == BodyPlan::Biped) feetLift = R * 0.36;  // legs show under the body
     switch (d.shape) {
         case BodyShape::Round: g.rx = R * 1.0 * w; g.ry = R * 0.96 * h; break;
         case BodyShape::Pear: g.rx = R * 1.0 * w; g.ry = R * 1.04 * h; break;
@@ -63,9 +69,81 @@ Geo layout(const CreatureDesign& d) {
     if (d.shape == BodyShape::Pear || d.shape == BodyShape::Tall) faceUp = 0.3;
     if (d.shape == BodyShape::Bean) faceUp = 0.26;
     if (d.shape == BodyShape::HeadBody) faceUp = 0.02;
+    if (d.plan == BodyPlan::Sprout) faceUp = 0.08;
+
+    // The builds with a separate head somewhere else, or a body of another proportion.
+    auto separateHead = [&](double hx, double hy, double hrx, double hry) {
+        g.headBody = true;
+        g.hx = hx, g.hy = hy, g.hrx = hrx, g.hry = hry;
+        faceUp = 0.0;
+    };
+    switch (d.plan) {
+        case BodyPlan::Quadruped: {
+            const double leg = R * 0.42;
+            g.rx = R * 1.05 * w, g.ry = R * 0.58 * h;
+            g.cx = -dir * R * 0.18, g.cy = -(leg + g.ry * 0.85);
+            separateHead(g.cx + dir * g.rx * 0.86, g.cy - g.ry * 0.8, R * 0.7, R * 0.64);
+            g.tailY = g.cy - g.ry * 0.15;
+            break;
+        }
+        case BodyPlan::Flyer:
+            g.rx = R * 0.84 * w, g.ry = R * 0.8 * h;
+            g.cy = -(g.ry + feetLift);
+            g.hx = g.cx, g.hy = g.cy, g.hrx = g.rx, g.hry = g.ry;
+            g.wingK = 1.55;
+            break;
+        case BodyPlan::Serpent:  // a coiled base, a neck rising out of it, the head on top
+            g.rx = R * 0.98 * w, g.ry = R * 0.44;
+            g.cy = -g.ry - R * 0.02;
+            separateHead(dir * R * 0.42, g.cy - g.ry - R * 1.1 * h, R * 0.64, R * 0.58);
+            break;
+        case BodyPlan::Fish: {
+            // Three kinds of swimmer: long and slim, round, or a tall disc with high fins.
+            const double kinds[3][2] = {{1.2, 0.55}, {0.9, 0.8}, {0.8, 0.9}};
+            const int kind = int(d.detailSeed % 3);
+            g.rx = R * kinds[kind][0] * w, g.ry = R * kinds[kind][1] * h;
+            g.cx = -dir * R * 0.15, g.cy = -(g.ry + R * (kind == 2 ? 0.45 : 0.16));
+            g.hx = g.cx, g.hy = g.cy, g.hrx = g.rx, g.hry = g.ry;
+            break;
+        }
+        case BodyPlan::Crawler:  // a row of segments rising to the head, little feet under each
+            g.rx = R * 0.58, g.ry = R * 0.55;
+            g.cx = -dir * R * 0.2, g.cy = -(g.ry + R * 0.1);
+            separateHead(dir * R * 0.45, -R * 1.28 * h, R * 0.68, R * 0.63);
+            break;
+        case BodyPlan::Sprout:
+            g.hrx = g.rx * (d.shape == BodyShape::Pear ? 0.86 : 1.0);
+            break;
+        case BodyPlan::Bloom: {  // a bulb on the ground, a stem, the face in a ring of petals
+            g.rx = R * 0.62 * w, g.ry = R * 0.42;
+            g.cy = -g.ry;
+            double hr = R * 0.64;
+            separateHead(d.lean * R * 0.2, g.cy - g.ry - R * 0.95 * h - hr * 0.5, hr, hr * 0.96);
+            break;
+        }
+        case BodyPlan::Snail:  // a low foot, the shell on its back, the head up at the front
+            g.rx = R * 1.25 * w, g.ry = R * 0.28;
+            g.cy = -g.ry;
+            separateHead(dir * R * 1.2, g.cy - R * (1.0 + 0.25 * (d.detailSeed % 2)), R * 0.5, R * 0.48);
+            break;
+        case BodyPlan::Jelly:
+            g.rx = R * 0.9 * w, g.ry = R * 0.64 * h;
+            g.cy = -(g.ry + R * 1.15);
+            g.hx = g.cx, g.hy = g.cy, g.hrx = g.rx, g.hry = g.ry;
+            break;
+        default: break;
+    }
+    if (g.tailY == 0) g.tailY = g.cy + g.ry * 0.45;
     g.fr = std::min(g.hrx, g.hry) * (g.headBody ? 1.0 : 0.92);
     g.fx = g.hx + d.lean * g.R * (d.shape == BodyShape::Bean ? -0.12 : 0.04);
     g.fy = g.hy - g.hry * (faceUp - d.faceDrop);
+    if (d.plan == BodyPlan::Fish) {  // the face towards the front of the body
+        g.fr = g.ry * 0.9;
+        g.fx = g.cx + dir * g.rx * 0.3;
+    }
+    if (d.plan == BodyPlan::Quadruped || d.plan == BodyPlan::Snail || d.plan == BodyPlan::Crawler ||
+        d.plan == BodyPlan::Serpent)
+        g.fx = g.hx + dir * g.R * 0.07;  // looking a little towards where it goes
     return g;
 }
 
@@ -140,7 +218,7 @@ void drawWings(cairo_t* cr, const CreatureDesign& d, const Geo& g) {
         double bx = g.cx + side * g.rx * 0.55, by = g.cy - g.ry * 0.25;
         cairo_translate(cr, bx, by);
         cairo_scale(cr, side, 1);
-        double W = g.R * 0.95;
+        double W = g.R * 0.95 * g.wingK;
         if (d.wings == BackWings::Feather) {
             cairo_move_to(cr, 0, 0);
             cairo_curve_to(cr, W * 0.3, -W * 0.75, W * 0.95, -W * 0.8, W * 1.05, -W * 0.45);
@@ -210,7 +288,7 @@ void tailTip(cairo_t* cr, const CreatureDesign& d, double x, double y, double s)
 void drawTail(cairo_t* cr, const CreatureDesign& d, const Geo& g) {
     if (d.tail == Tail::None) return;
     double s = d.tailLeft ? -1 : 1;
-    double bx = g.cx + s * g.rx * 0.78, by = g.cy + g.ry * 0.45;
+    double bx = g.cx + s * g.rx * 0.78, by = g.tailY;
     double R = g.R;
     switch (d.tail) {
         case Tail::Puff:
@@ -461,6 +539,11 @@ void drawFeet(cairo_t* cr, const CreatureDesign& d, const Geo& g) {
     Rgb c = d.feet == Feet::Toes ? d.accent2 : lighten(d.accent2, 0.1);
     for (int side = -1; side <= 1; side += 2) {
         double x = g.cx + side * g.rx * 0.46, y = -g.R * 0.14;
+        if (d.plan == BodyPlan::Biped) {  // short sturdy legs between body and feet
+            cairo_move_to(cr, x, g.cy + g.ry * 0.4);
+            cairo_line_to(cr, x, y);
+            tube(cr, d.body, d.ink, g.R * 0.24);
+        }
         ellipsePath(cr, x, y, g.R * 0.25, g.R * 0.15);
         outlined(cr, c, d.ink, true, x, y, g.R * 0.25);
         if (d.feet == Feet::Toes) {
@@ -516,6 +599,10 @@ void drawCrest(cairo_t* cr, const CreatureDesign& d, const Geo& g, bool forehead
     // Top position sits on the crown of the head; forehead marks sit between and above the eyes.
     double x = forehead ? g.fx : g.hx, y = forehead ? g.fy - g.fr * 0.45 : g.top() + R * 0.08;
     double s = forehead ? R * 0.14 : R * 0.3;
+    if (forehead && d.eyes == Eyes::Mono) {  // above the one big eye, not over it
+        double e = g.fr * 0.19 * d.eyeSize;
+        y = std::min(y, g.fy + g.fr * d.eyeHeight - e * 1.8 - s * 0.9);
+    }
     switch (d.crest) {
         case Crest::Droplet:
             dropletPath(cr, x, y - s * 0.6, s);
@@ -1141,6 +1228,248 @@ void drawEggshellCap(cairo_t* cr, const CreatureDesign& d, const Geo& g) {
     }
 }
 
+// ---- the build's own parts ----
+
+const Rgb kLeafGreen = hex(0x7ccf5a);
+const Rgb kLeafDeep = hex(0x4fae45);
+
+// A leaf with its base at the origin, pointing up, `len` long.
+void leafPath(cairo_t* cr, double len, double width) {
+    cairo_move_to(cr, 0, 0);
+    cairo_curve_to(cr, width, -len * 0.2, width * 0.8, -len * 0.75, 0, -len);
+    cairo_curve_to(cr, -width * 0.8, -len * 0.75, -width, -len * 0.2, 0, 0);
+    cairo_close_path(cr);
+}
+
+void drawLeaf(cairo_t* cr, const CreatureDesign& d, double x, double y, double angle, double len, Rgb c) {
+    cairo_save(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, angle);
+    leafPath(cr, len, len * 0.42);
+    outlined(cr, c, d.ink, true, 0, -len * 0.5, len * 0.5);
+    cairo_move_to(cr, 0, -len * 0.08);
+    cairo_curve_to(cr, len * 0.04, -len * 0.4, len * 0.02, -len * 0.6, 0, -len * 0.82);
+    setColor(cr, darken(c, 0.3), 0.7);
+    cairo_set_line_width(cr, kLine * 0.6);
+    cairo_stroke(cr);
+    cairo_restore(cr);
+}
+
+// A leg seen from the side: a tube from the body down to a round paw on the ground.
+void drawLeg(cairo_t* cr, const CreatureDesign& d, const Geo& g, double x, double yTop, Rgb c, double width) {
+    cairo_move_to(cr, x, yTop);
+    cairo_line_to(cr, x, -g.R * 0.14);
+    tube(cr, c, d.ink, width);
+    double px = x + g.dir * g.R * 0.05;
+    ellipsePath(cr, px, -g.R * 0.1, width * 0.75, g.R * 0.1);
+    outlined(cr, darken(c, 0.04), d.ink, true, px, -g.R * 0.1, width);
+}
+
+// A body-coloured ball with outline and shading: a segment of a crawler.
+void ball(cairo_t* cr, const CreatureDesign& d, double x, double y, double r, Rgb c) {
+    ellipsePath(cr, x, y, r, r * 0.96);
+    outlined(cr, c, d.ink, true, x, y, r);
+    cairo_save(cr);
+    cairo_translate(cr, x - r * 0.4, y - r * 0.5);
+    cairo_rotate(cr, -0.6);
+    cairo_scale(cr, r * 0.28, r * 0.15);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    setColor(cr, kWhite, 0.45);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+void finPath(cairo_t* cr, double ax, double ay, double bx, double by, double px, double py) {
+    cairo_move_to(cr, ax, ay);
+    cairo_curve_to(cr, ax, ay + (py - ay) * 0.6, px - (bx - ax) * 0.15, py, px, py);
+    cairo_curve_to(cr, px + (bx - px) * 0.6, py + (by - py) * 0.2, bx, by + (py - by) * 0.4, bx, by);
+    cairo_close_path(cr);
+}
+
+// Everything of the build that lies behind the body: legs, segments, fins, leaves, stems,
+// necks and tentacles.
+void drawPlanBehind(cairo_t* cr, const CreatureDesign& d, const Geo& g) {
+    const double R = g.R, dir = g.dir;
+    Rng rng(d.detailSeed + 21);
+    switch (d.plan) {
+        case BodyPlan::Quadruped: {
+            const double xs[] = {-0.62, 0.3, -0.3, 0.62};  // far pair first, then the near pair
+            for (int k = 0; k < 4; ++k) {
+                bool far = k < 2;
+                double x = g.cx + xs[k] * g.rx + (far ? dir * R * 0.1 : 0);
+                drawLeg(cr, d, g, x, g.cy + g.ry * 0.3, far ? darken(d.body, 0.12) : d.body, R * 0.27);
+            }
+            break;
+        }
+        case BodyPlan::Serpent: {
+            // The tail's tip peeks out behind the coil; the neck rises out of it.
+            cairo_move_to(cr, g.cx - dir * g.rx * 0.6, g.cy + g.ry * 0.4);
+            cairo_curve_to(cr, g.cx - dir * (g.rx + R * 0.15), g.cy + g.ry * 0.5, g.cx - dir * (g.rx + R * 0.4),
+                           g.cy + g.ry * 0.1, g.cx - dir * (g.rx + R * 0.32), g.cy - g.ry * 0.55);
+            tube(cr, d.body, d.ink, R * 0.2);
+            cairo_move_to(cr, g.cx - dir * R * 0.1, g.cy);
+            cairo_curve_to(cr, g.cx - dir * R * 0.6, g.cy - g.ry - R * 0.35, g.hx - dir * R * 0.45,
+                           g.hy + g.hry + R * 0.25, g.hx, g.hy + g.hry * 0.2);
+            tube(cr, d.body, d.ink, R * 0.52);
+            cairo_move_to(cr, g.cx - dir * R * 0.1, g.cy);
+            cairo_curve_to(cr, g.cx - dir * R * 0.6, g.cy - g.ry - R * 0.35, g.hx - dir * R * 0.45,
+                           g.hy + g.hry + R * 0.25, g.hx, g.hy + g.hry * 0.2);
+            setColor(cr, d.belly, 0.9);
+            cairo_set_line_width(cr, R * 0.18);
+            cairo_stroke(cr);
+            break;
+        }
+        case BodyPlan::Fish: {
+            double bx = g.cx - dir * g.rx * 0.8, by = g.cy;
+            cairo_move_to(cr, bx, by - R * 0.18);
+            cairo_curve_to(cr, bx - dir * R * 0.3, by - R * 0.3, bx - dir * R * 0.55, by - R * 0.75, bx - dir * R * 0.82, by - R * 0.7);
+            cairo_curve_to(cr, bx - dir * R * 0.62, by - R * 0.3, bx - dir * R * 0.62, by + R * 0.3, bx - dir * R * 0.82, by + R * 0.7);
+            cairo_curve_to(cr, bx - dir * R * 0.55, by + R * 0.75, bx - dir * R * 0.3, by + R * 0.3, bx, by + R * 0.18);
+            cairo_close_path(cr);
+            outlined(cr, d.accent, d.ink, true, bx - dir * R * 0.4, by, R * 0.6);
+            const int kind = int(d.detailSeed % 3);
+            const double high = kind == 2 ? 0.6 : kind == 0 ? 0.3 : 0.45;  // fin height
+            finPath(cr, g.cx - dir * R * 0.5, g.cy - g.ry * 0.75, g.cx + dir * R * 0.25, g.cy - g.ry * 0.9,
+                    g.cx - dir * R * (0.45 + high * 0.5), g.cy - g.ry - R * high * 1.2);
+            outlined(cr, d.accent, d.ink, true, g.cx, g.cy - g.ry, R * 0.5);
+            finPath(cr, g.cx - dir * R * 0.35, g.cy + g.ry * 0.8, g.cx + dir * R * 0.05, g.cy + g.ry * 0.9,
+                    g.cx - dir * R * (0.4 + high * 0.4), g.cy + g.ry + R * (kind == 2 ? 0.5 : 0.2));
+            outlined(cr, d.accent, d.ink);
+            break;
+        }
+        case BodyPlan::Crawler: {
+            const double xs[] = {1.5, 1.02, 0.55}, rs[] = {0.36, 0.42, 0.5};
+            for (int k = 0; k < 4; ++k) {  // two little feet under each segment and the body
+                double x = k < 3 ? g.cx - dir * R * xs[k] : g.cx, r = k < 3 ? R * rs[k] : g.ry;
+                for (int f = -1; f <= 1; f += 2) {
+                    cairo_move_to(cr, x + f * r * 0.35, -r);
+                    cairo_line_to(cr, x + f * r * 0.45 + dir * R * 0.03, -R * 0.07);
+                    tube(cr, f < 0 ? darken(d.accent2, 0.1) : d.accent2, d.ink, R * 0.11);
+                }
+            }
+            for (int k = 0; k < 3; ++k) {
+                double r = R * rs[k];
+                ball(cr, d, g.cx - dir * R * xs[k], -(r + R * 0.1), r, k % 2 ? mix(d.body, d.accent, 0.3) : d.body);
+            }
+            break;
+        }
+        case BodyPlan::Sprout: {
+            double bx = g.hx, by = g.top() + R * 0.14;
+            if (d.shape == BodyShape::Tall) {  // one big leaf arching forward, a small one behind
+                drawLeaf(cr, d, bx - dir * R * 0.05, by, -dir * 0.45, R * 0.62, kLeafDeep);
+                drawLeaf(cr, d, bx + dir * R * 0.05, by, dir * 0.75, R * 1.55, kLeafGreen);
+                break;
+            }
+            if (d.shape == BodyShape::Round || d.shape == BodyShape::Wide) {  // leaves for arms too
+                for (int side = -1; side <= 1; side += 2) {
+                    drawLeaf(cr, d, bx + side * R * 0.08, by, side * 0.5, R * 0.6, side < 0 ? kLeafGreen : kLeafDeep);
+                    drawLeaf(cr, d, g.cx + side * g.rx * 0.8, g.cy + g.ry * 0.05, side * 1.05, R * 1.1,
+                             side < 0 ? kLeafDeep : kLeafGreen);
+                }
+                break;
+            }
+            int n = 2 + int(d.detailSeed % 2);
+            for (int i = 0; i < n; ++i) {
+                double a = (i - (n - 1) / 2.0) * (n == 2 ? 0.95 : 0.7);
+                double len = R * (n == 3 && i == 1 ? 1.25 : 1.1);
+                drawLeaf(cr, d, bx + std::sin(a) * R * 0.1, by, a, len, i % 2 ? kLeafDeep : kLeafGreen);
+            }
+            break;
+        }
+        case BodyPlan::Bloom: {
+            cairo_move_to(cr, g.cx, g.cy);
+            cairo_curve_to(cr, g.cx + R * 0.2, g.cy - g.ry - R * 0.35, g.hx - R * 0.15, g.hy + g.hry + R * 0.3, g.hx, g.hy);
+            tube(cr, kLeafDeep, d.ink, R * 0.17);
+            double ym = (g.cy - g.ry + g.hy + g.hry) / 2, xm = (g.cx + g.hx) / 2;
+            drawLeaf(cr, d, xm - R * 0.04, ym + R * 0.12, -1.05, R * 0.66, kLeafGreen);
+            drawLeaf(cr, d, xm + R * 0.04, ym + R * 0.2, 1.1, R * 0.58, kLeafGreen);
+            break;
+        }
+        case BodyPlan::Snail:
+            cairo_move_to(cr, g.cx + dir * g.rx * 0.55, g.cy);
+            cairo_curve_to(cr, g.cx + dir * g.rx * 0.75, g.cy - R * 0.3, g.hx - dir * R * 0.1, g.hy + g.hry, g.hx, g.hy + g.hry * 0.2);
+            tube(cr, d.body, d.ink, R * 0.36);
+            break;
+        case BodyPlan::Jelly: {
+            // Few wide-flung strands or many short ones, so no two drifters trail alike.
+            int n = 4 + int(d.detailSeed % 3);
+            double spread = 0.25 + 0.1 * double((d.detailSeed / 4) % 4);
+            for (int k = 0; k < n; ++k) {
+                double t = (k / double(n - 1)) * 2 - 1;
+                double x0 = g.cx + t * g.rx * 0.62, y0 = g.cy + g.ry * 0.4;
+                double len = R * (1.25 + 0.15 * ((k + d.detailSeed) % 2)) - std::fabs(t) * R * (0.5 - 0.4 * spread);
+                double sw = (k % 2 ? 1 : -1) * R * 0.14, out = t * R * spread;
+                cairo_move_to(cr, x0, y0);
+                cairo_curve_to(cr, x0 + sw + out * 0.3, y0 + len * 0.35, x0 - sw + out * 0.7, y0 + len * 0.65, x0 + sw * 0.4 + out, y0 + len);
+                tube(cr, k % 2 ? d.accent : lighten(d.body, 0.25), d.ink, R * 0.15);
+            }
+            break;
+        }
+        default: break;
+    }
+}
+
+// Parts between the body and the head: petals round the face, a snail's shell, coil lines.
+void drawPlanMiddle(cairo_t* cr, const CreatureDesign& d, const Geo& g) {
+    const double R = g.R, dir = g.dir;
+    switch (d.plan) {
+        case BodyPlan::Bloom: {
+            int n = 7 + int(d.detailSeed % 4);
+            Rgb petal = lighten(d.accent, 0.2);
+            for (int k = 0; k < n; ++k) {
+                double a = 2 * M_PI * k / n + 0.2;
+                cairo_save(cr);
+                cairo_translate(cr, g.hx + std::sin(a) * g.hrx * 1.08, g.hy - std::cos(a) * g.hry * 1.08);
+                cairo_rotate(cr, a);
+                ellipsePath(cr, 0, 0, R * 0.25, R * 0.38);
+                cairo_restore(cr);
+                outlined(cr, k % 2 ? petal : lighten(petal, 0.25), d.ink);
+            }
+            break;
+        }
+        case BodyPlan::Snail: {
+            double r = R * (0.66 + 0.1 * ((d.detailSeed / 2) % 2)), sx = g.cx - dir * R * 0.3, sy = g.cy - g.ry * 0.2 - r * 0.95;
+            Rgb shell = mix(d.accent, hex(0xf6c88e), 0.45);
+            ellipsePath(cr, sx, sy, r, r * 0.97);
+            outlined(cr, shell, d.ink, true, sx, sy, r);
+            cairo_new_path(cr);
+            const int steps = 60;
+            for (int i = 0; i <= steps; ++i) {
+                double t = i / double(steps);
+                double a = t * 2.4 * 2 * M_PI, rr = r * (0.78 - 0.68 * t);
+                double x = sx + dir * std::cos(a) * rr + dir * R * 0.04 * t, y = sy + std::sin(a) * rr;
+                if (i == 0) cairo_move_to(cr, x, y);
+                else cairo_line_to(cr, x, y);
+            }
+            setColor(cr, darken(shell, 0.35));
+            cairo_set_line_width(cr, kLine * 1.1);
+            cairo_stroke(cr);
+            break;
+        }
+        case BodyPlan::Serpent: {
+            cairo_move_to(cr, g.cx - g.rx * 0.82, g.cy + g.ry * 0.15);
+            cairo_curve_to(cr, g.cx - g.rx * 0.3, g.cy - g.ry * 0.3, g.cx + g.rx * 0.3, g.cy - g.ry * 0.3, g.cx + g.rx * 0.82, g.cy + g.ry * 0.15);
+            setColor(cr, darken(d.body, 0.3), 0.7);
+            cairo_set_line_width(cr, kLine * 0.9);
+            cairo_stroke(cr);
+            break;
+        }
+        default: break;
+    }
+}
+
+// In front of the body: a fish's side fin.
+void drawPlanFront(cairo_t* cr, const CreatureDesign& d, const Geo& g) {
+    if (d.plan != BodyPlan::Fish) return;
+    const double R = g.R, dir = g.dir;
+    cairo_save(cr);
+    cairo_translate(cr, g.cx - dir * R * 0.3, g.cy + g.ry * 0.35);
+    cairo_rotate(cr, dir * 0.55);
+    ellipsePath(cr, -dir * R * 0.1, 0, R * 0.26, R * 0.13);
+    cairo_restore(cr);
+    outlined(cr, lighten(d.accent, 0.2), d.ink);
+}
+
 // The whole figure in figure coordinates.
 void drawFigure(cairo_t* cr, const CreatureDesign& d) {
     Geo g = layout(d);
@@ -1153,6 +1482,7 @@ void drawFigure(cairo_t* cr, const CreatureDesign& d) {
     if (d.crest == Crest::Rays) crestForehead = false;
     if (crestIsHat(d.crest) && (legendary || baby)) crestForehead = true;
 
+    drawPlanBehind(cr, d, g);
     drawWings(cr, d, g);
     drawTail(cr, d, g);
     if (d.crest == Crest::Rays) drawRays(cr, d, g);
@@ -1163,6 +1493,7 @@ void drawFigure(cairo_t* cr, const CreatureDesign& d) {
     bodyPath(cr, d, g);
     outlined(cr, d.body, d.ink, true, g.cx, g.cy, std::max(g.rx, g.ry));
     drawBodySurface(cr, d, g, false);
+    drawPlanMiddle(cr, d, g);
     if (g.headBody) {
         headPath(cr, g);
         outlined(cr, d.body, d.ink, true, g.hx, g.hy, std::max(g.hrx, g.hry));
@@ -1179,6 +1510,7 @@ void drawFigure(cairo_t* cr, const CreatureDesign& d) {
         cairo_restore(cr);
     }
     drawArms(cr, d, g);
+    drawPlanFront(cr, d, g);
     drawEars(cr, d, g, true);
     if (!crestForehead && crestIsHat(d.crest)) drawCrest(cr, d, g, false);
     drawFace(cr, d, g);

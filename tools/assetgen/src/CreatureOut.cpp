@@ -49,6 +49,19 @@ void writeCreature(Output& out, const CreatureDesign& d) {
     }
 }
 
+std::string creatureMetadataJson(const std::vector<CreatureDesign>& designs) {
+    std::string s = "{\n  \"creatures\": {\n";
+    for (size_t n = 1; n < designs.size(); ++n) {
+        const CreatureDesign& d = designs[n];
+        s += "    \"" + std::to_string(n) + "\": {\"rarity\": \"" + rarityName(d.rarity) + "\", \"element\": \"" +
+             elementName(d.element) + "\", \"plan\": \"" + planName(d.plan) + "\", \"facing\": " +
+             std::to_string(d.facing) + "}";
+        s += n + 1 < designs.size() ? ",\n" : "\n";
+    }
+    s += "  }\n}\n";
+    return s;
+}
+
 void writeContactSheet(const std::string& file, const std::vector<CreatureDesign>& designs,
                        const std::vector<std::string>& names, int threads) {
     const int cols = 16, cell = 150, label = 40;
@@ -88,7 +101,8 @@ void writeContactSheet(const std::string& file, const std::vector<CreatureDesign
         drawTextCentred(cr, text, st, x + cell / 2.0, y + cell + 10);
         st.size = 11;
         st.fill = hex(0x7a6b8a);
-        std::string sub = std::string(rarityName(r)) + " " + elementName(designs[size_t(n)].element);
+        std::string sub = std::string(rarityName(r)) + " " + elementName(designs[size_t(n)].element) + " " +
+                          planName(designs[size_t(n)].plan);
         drawTextCentred(cr, sub, st, x + cell / 2.0, y + cell + 28);
         delete tiles[size_t(n)];
     }
