@@ -24,8 +24,9 @@ export function startServer({ root, port = 0, host = '127.0.0.1' }) {
       res.writeHead(400).end();
       return;
     }
-    let file = path.normalize(path.join(root, url));
-    if (!file.startsWith(path.resolve(root))) {
+    const top = path.resolve(root);
+    let file = path.normalize(path.join(top, url));
+    if (file !== top && !file.startsWith(top + path.sep)) {
       res.writeHead(403).end();
       return;
     }
