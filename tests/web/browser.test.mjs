@@ -120,11 +120,30 @@ async function waitScene(page, name, timeout = 15000) {
   }
 }
 
+// Taps NAME until done() holds, as a player taps again when a button did not answer (a panel
+// still sliding in on a busy machine).
+async function tapUntil(page, name, done, what, opts = {}) {
+  for (let i = 0; i < 8; ++i) {
+    if (await done()) return;
+    await tap(page, name, { ...opts, timeout: 5000 }).catch(() => {});
+    for (let t = 0; t < 15 && !(await done()); ++t) await page.waitForTimeout(100);
+  }
+  if (await done()) return;
+  throw new Error(`${what}: still not so after 8 taps on "${name}" (scene ${await scene(page)})\n` +
+    page.gameLog.slice(-15).join('\n'));
+}
+
+const active = async (page, name) => (await call(page, 'zt_object_point', name)) !== '';
+
 // The consent panel of a first start: "No", then close.
 async function answerConsent(page, opts) {
-  await tap(page, 'ButtonGDPRNo', opts);
-  await tap(page, 'ButtonGDPRClose', opts);
+  await tapUntil(page, 'ButtonGDPRNo', async () => !/absent/.test(await key(page, 'GDPR')), 'consent answered', opts);
+  await tapUntil(page, 'ButtonGDPRClose', async () => !(await active(page, 'ButtonGDPRClose')), 'consent panel closed', opts);
 }
+
+// The menu's play button, once: it leads out of the menu.
+const play = (page, opts) =>
+  tapUntil(page, 'ButtonPlay', async () => (await scene(page)) !== 'Splash', 'the menu left', opts);
 
 const shot = (page, name) => page.screenshot({ path: path.join(shots, name) });
 
@@ -142,23 +161,20 @@ test('Quorvia: consent, play, the first creature by real clicks, and it survives
   await page.waitForTimeout(500);
   await shot(page, 'quorvia-consent.png');
   await answerConsent(page);
-  assert.doesNotMatch(await key(page, 'GDPR'), /absent/, 'the answer to the consent panel is stored');
-  await tap(page, 'ButtonPlay');
+  await play(page);
   // A new player's first play: the tutorial, whose play button shows once the glove has
   // opened its egg, then the versus screen, then the first stage.
   await waitScene(page, 'Tutorial');
-  for (let i = 0; (await scene(page)) === 'Tutorial'; ++i) {
-    assert.ok(i < 10, 'the tutorial does not lead on');
-    await tap(page, 'ButtonPlay', { timeout: 15000 });
-    if (i === 0) await shot(page, 'quorvia-tutorial.png');
-    await page.waitForTimeout(500);
-  }
+  await tap(page, 'ButtonPlay', { timeout: 20000 });
+  await shot(page, 'quorvia-tutorial.png');
+  await tapUntil(page, 'ButtonPlay', async () => (await scene(page)) !== 'Tutorial', 'the tutorial left');
   await waitScene(page, 'BattlePanel');
   await page.waitForTimeout(1000);
   await shot(page, 'quorvia-versus.png');
   await waitScene(page, 'Gameplay', 20000);
   // Sound: the first click woke the page's audio.
-  assert.equal(await page.evaluate(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state), 'running');
+  await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext && Module.SDL2.audioContext.state === 'running',
+    null, { timeout: 5000 });
 
   await page.waitForTimeout(1000);
   await page.evaluate(() => Module.ccall('zt_frame_times', 'string', ['number'], [1]));
@@ -223,7 +239,7 @@ for (const [product, sceneName, viewport] of [
     figures[`${product}StartMs`] = Math.round(await page.evaluate(() => Module.ztFirstFrameAt));
     figures[`${product}Bytes`] = pageBytes(product);
     await answerConsent(page, { touch: true });
-    await tap(page, 'ButtonPlay', { touch: true });
+    await play(page, { touch: true });
     await waitScene(page, sceneName);
     await page.waitForTimeout(2000);
     await shot(page, `${product}-first-game.png`);
