@@ -1,11 +1,13 @@
 // Drawing cost of a busy frame: a background and 299 sprites (128 x 128 pixel pictures in four
 // kinds on three layers) at 720 x 1280, upright and plain or all turned and tinted. The software renderer draws off
 // screen; the accelerated one needs a display (run under xvfb-run -a) and is skipped without.
+// The EngineVsPlainSdl pairs time the engine and a plain SDL program on the same list in one run.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <chrono>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -15,8 +17,10 @@
 
 #include "platform/core/Engine.h"
 #include "platform/data/Resources.h"
+#include "platform/render/Camera.h"
 #include "platform/render/DrawList.h"
 #include "platform/render/SortingLayers.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/sdl/SdlRenderer.h"
 
@@ -173,5 +177,132 @@ void BM_AcceleratedFrame(benchmark::State& state) {
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 BENCHMARK(BM_AcceleratedFrame)->ArgName("turned_tinted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+// The engine against a plain SDL program drawing the same sprites with SDL_RenderCopyEx, one
+// after the other in each iteration, on the same renderer: the ratio of their times holds on
+// a busy machine, where either time alone does not. The plain program gets the engine's list
+// (sorted, projected) ready made, and each sprite as one rectangle, angle and colour.
+struct PlainSprite {
+    SDL_Texture* texture;
+    SDL_FRect dst;
+    double angle;
+    SDL_Color tint;
+};
+
+void CompareWithPlainSdl(benchmark::State& state, SDL_Renderer* renderer) {
+    Scene& scene = TheScene();
+    scene.Style(state.range(0) != 0);
+    SdlRenderer drawer(renderer);
+    DrawFrame frame;
+    BuildDrawFrame(*scene.engine, frame);
+    std::vector<std::pair<std::string, SDL_Texture*>> loaded;
+    std::vector<PlainSprite> plain;
+    for (const DrawQuad& q : frame.quads) {
+        if (!q.sprite) continue;
+        SDL_Texture* texture = nullptr;
+        for (auto& [file, t] : loaded)
+            if (file == q.sprite->file) texture = t;
+        if (!texture) {
+            texture = IMG_LoadTexture(renderer, q.sprite->file.c_str());
+            SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+            loaded.emplace_back(q.sprite->file, texture);
+        }
+        const Vector2 across = q.corners[1] - q.corners[0], up = q.corners[3] - q.corners[0];
+        const Vector2 centre = (q.corners[0] + q.corners[2]) * 0.5f;
+        const float w = across.Length(), h = up.Length();
+        const auto byte = [](float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255)); };
+        plain.push_back({texture, {centre.x - w / 2, kScreenHeight - centre.y - h / 2, w, h},
+                         across.y == 0 && across.x > 0 ? 0.0 : -std::atan2(across.y, across.x) * 57.29577951308232,
+                         {byte(q.tint.r), byte(q.tint.g), byte(q.tint.b), byte(q.tint.a)}});
+    }
+    Uint32 pixel = 0;
+    const SDL_Rect one{360, 640, 1, 1};
+    const auto finish = [&] {
+        // Reading a pixel back makes the renderer finish the frame (the GPU, or SDL's queue).
+        SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_RGBA32, &pixel, 4);
+        benchmark::DoNotOptimize(pixel);
+    };
+    const auto drawPlain = [&] {
+        SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+        SDL_RenderClear(renderer);
+        for (const PlainSprite& p : plain) {
+            SDL_SetTextureColorMod(p.texture, p.tint.r, p.tint.g, p.tint.b);
+            SDL_SetTextureAlphaMod(p.texture, p.tint.a);
+            if (p.angle == 0) {
+                // Upright: what a plain program writes, whole pixels and no rotation.
+                const SDL_Rect d{static_cast<int>(std::lround(p.dst.x)), static_cast<int>(std::lround(p.dst.y)),
+                                 static_cast<int>(std::lround(p.dst.w)), static_cast<int>(std::lround(p.dst.h))};
+                SDL_RenderCopy(renderer, p.texture, nullptr, &d);
+            } else {
+                SDL_RenderCopyExF(renderer, p.texture, nullptr, &p.dst, p.angle, nullptr, SDL_FLIP_NONE);
+            }
+        }
+        finish();
+    };
+    const auto drawEngine = [&] {
+        BuildDrawFrame(*scene.engine, frame);
+        drawer.Draw(frame);
+        finish();
+    };
+    drawEngine();  // textures loaded outside the timing
+    drawPlain();
+    using Clock = std::chrono::steady_clock;
+    double engineSeconds = 0, plainSeconds = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        drawEngine();
+        auto t1 = Clock::now();
+        drawPlain();
+        auto t2 = Clock::now();
+        engineSeconds += std::chrono::duration<double>(t1 - t0).count();
+        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
+    }
+    const double n = static_cast<double>(state.iterations());
+    state.counters["engine_ms"] = engineSeconds / n * 1e3;
+    state.counters["plain_sdl_ms"] = plainSeconds / n * 1e3;
+    state.counters["ratio"] = plainSeconds > 0 ? engineSeconds / plainSeconds : 0;
+    for (auto& [file, t] : loaded)
+        if (t) SDL_DestroyTexture(t);
+}
+
+void BM_SoftwareEngineVsPlainSdl(benchmark::State& state) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kScreenWidth),
+                                                          static_cast<int>(kScreenHeight), 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Renderer* renderer = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    if (!renderer) state.SkipWithError(SDL_GetError());
+    else CompareWithPlainSdl(state, renderer);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+}
+BENCHMARK(BM_SoftwareEngineVsPlainSdl)->ArgName("turned_tinted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+
+void BM_AcceleratedEngineVsPlainSdl(benchmark::State& state) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError((std::string("no display: ") + SDL_GetError()).c_str());
+        return;
+    }
+    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    if (driver == "offscreen" || driver == "dummy") {
+        state.SkipWithError(("no display: SDL has only its \"" + driver + "\" video driver").c_str());
+    } else {
+        window = SDL_CreateWindow("RenderBench", 0, 0, 720, 1280, SDL_WINDOW_HIDDEN);
+        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer) {
+            state.SkipWithError((std::string("no accelerated renderer: ") + SDL_GetError()).c_str());
+        } else {
+            SDL_RendererInfo info;
+            SDL_GetRendererInfo(renderer, &info);
+            state.SetLabel(info.name);
+            SDL_RenderSetLogicalSize(renderer, 720, 1280);
+            CompareWithPlainSdl(state, renderer);
+            SDL_DestroyRenderer(renderer);
+        }
+    }
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(BM_AcceleratedEngineVsPlainSdl)->ArgName("turned_tinted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

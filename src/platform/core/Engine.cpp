@@ -19,6 +19,12 @@
 namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
+// Every engine alive, so that one going out of turn (not the newest first) is unlinked from
+// the chain of previous engines instead of being made current again after it is gone.
+std::vector<Engine*>& LiveEngines() {
+    static std::vector<Engine*> live;
+    return live;
+}
 }
 
 Engine& Engine::Current() {
@@ -31,6 +37,7 @@ bool Engine::HasCurrent() { return gCurrent != nullptr; }
 Engine::Engine(const EngineOptions& options) {
     previous_ = gCurrent;
     gCurrent = this;
+    LiveEngines().push_back(this);
     RegisterEngineComponents();
     Random::InitState(options.seed);
     if (options.store) {
@@ -57,6 +64,10 @@ Engine::~Engine() {
     RemoveObjects(all);
     objects_.clear();
     if (gCurrent == this) gCurrent = previous_;
+    auto& live = LiveEngines();
+    live.erase(std::remove(live.begin(), live.end(), this), live.end());
+    for (Engine* e : live)
+        if (e->previous_ == this) e->previous_ = previous_;
 }
 
 GameObject* Engine::NewObject(const std::string& name, Transform* parent) {
@@ -150,7 +161,7 @@ void Engine::RunPendingStarts() {
 }
 
 template <class Hook>
-void Engine::ForEachLive(Hook hook) {
+void Engine::ForEachLiveWalk(Hook hook) {
     // Objects made during the pass are appended; they have not started, so they are skipped.
     for (std::size_t i = 0; i < objects_.size(); ++i) {
         GameObject* o = objects_[i].get();
@@ -161,6 +172,56 @@ void Engine::ForEachLive(Hook hook) {
             if (!o->activeInHierarchy_ || o->destroyed_) break;
         }
     }
+}
+
+template <class Hook>
+void Engine::ForEachLive(unsigned hookBit, Hook hook) {
+    if (hookListsDirty_) {
+        // A hook started this pass while the lists are out of date: rebuilding them would pull
+        // the outer pass's list from under it, so this one walks everything instead.
+        if (passDepth_ > 0) {
+            ForEachLiveWalk(hook);
+            return;
+        }
+        RebuildHookLists();
+    }
+    int which = 0;
+    while ((hookBit >> which) != 1u) ++which;
+    // Entries are checked one by one: a hook may deactivate or destroy an object whose other
+    // components come next (they then run no more, as with the walk), and components added
+    // during the pass are appended unstarted.
+    const std::vector<Component*>& list = hookLists_[which];
+    const std::uint64_t removals = removals_;
+    ++passDepth_;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        Component* c = list[i];
+        const GameObject* o = c->gameObject_;
+        if (!o->activeInHierarchy_ || o->destroyed_ || !o->adopted_ || !c->enabled_ || !c->started_) continue;
+        hook(c);
+        // Objects were freed under the pass (a scene replaced at once): nothing after is safe.
+        if (removals_ != removals) break;
+    }
+    --passDepth_;
+}
+
+void Engine::ComponentAdded(GameObject* o, Component* c) {
+    if (hookListsDirty_) return;
+    // The common case, an object being built at the end of the scene, keeps the order.
+    if (objects_.empty() || objects_.back().get() != o) {
+        hookListsDirty_ = true;
+        return;
+    }
+    for (int k = 0; k < kHookLists; ++k)
+        if (c->hooks_ & (1u << k)) hookLists_[k].push_back(c);
+}
+
+void Engine::RebuildHookLists() {
+    for (auto& list : hookLists_) list.clear();
+    for (const auto& o : objects_)
+        for (const auto& c : o->components_)
+            for (int k = 0; k < kHookLists; ++k)
+                if (c->hooks_ & (1u << k)) hookLists_[k].push_back(c.get());
+    hookListsDirty_ = false;
 }
 
 void Engine::RunFixedStep() {
@@ -174,7 +235,7 @@ void Engine::FixedStep() {
     now_ = static_cast<double>(fixedSteps_) * kFixedStep;
     inFixedStep_ = true;
     RunPendingStarts();
-    ForEachLive([](Component* c) { c->FixedUpdate(); });
+    ForEachLive(kFixedUpdateHook, [](Component* c) { c->FixedUpdate(); });
     physics_->Step(static_cast<float>(kFixedStep));
     inFixedStep_ = false;
 }
@@ -225,10 +286,10 @@ void Engine::Frame(double dt) {
     input_->StartFrame();
     Taps();
     RunPendingStarts();
-    ForEachLive([](Component* c) { c->Update(); });
+    ForEachLive(kUpdateHook, [](Component* c) { c->Update(); });
     coroutines_.Tick(frameCount_, now_);
     FrameSystems::Tick(*this, static_cast<float>(dt));
-    ForEachLive([](Component* c) { c->LateUpdate(); });
+    ForEachLive(kLateUpdateHook, [](Component* c) { c->LateUpdate(); });
     EndOfFrame();
 }
 
@@ -291,6 +352,8 @@ void Engine::RemoveObjects(const std::vector<GameObject*>& roots) {
     kept.reserve(objects_.size());
     for (auto& o : objects_) (byId_.count(o->id()) ? kept : removed).push_back(std::move(o));
     objects_.swap(kept);
+    ++removals_;
+    hookListsDirty_ = true;
     while (!removed.empty()) removed.pop_back();
 }
 
@@ -308,6 +371,8 @@ void Engine::EndOfFrame() {
         if (c->awoken_) c->OnDestroy();
         std::unique_ptr<Component> doomed = std::move(*it);
         o->components_.erase(it);
+        ++removals_;
+        hookListsDirty_ = true;
         doomed->OnDetach();
     }
     while (!destroyQueue_.empty()) {
@@ -352,7 +417,7 @@ void Engine::LoadScene(const std::string& name) {
 
 void Engine::SceneRefused(const std::string& name) {
     (void)name;
-    ForEachLive([](Component* c) { c->OnSceneLoadFailed(); });
+    ForEachLive(kSceneLoadFailedHook, [](Component* c) { c->OnSceneLoadFailed(); });
 }
 
 void Engine::UnloadScene() {

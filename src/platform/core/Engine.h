@@ -107,8 +107,14 @@ private:
     void Awaken(GameObject* o);
     void Enable(GameObject* o);
     void Disable(GameObject* o);
+    // Runs the hook on every started, enabled component of a live object that has it, in
+    // scene order and, within an object, in component order.
     template <class Hook>
-    void ForEachLive(Hook hook);
+    void ForEachLive(unsigned hookBit, Hook hook);
+    template <class Hook>
+    void ForEachLiveWalk(Hook hook);
+    void ComponentAdded(GameObject* o, Component* c);
+    void RebuildHookLists();
     void EndOfFrame();
     void RemoveObject(GameObject* o);
     void RemoveObjects(const std::vector<GameObject*>& roots);
@@ -124,6 +130,14 @@ private:
     std::uint64_t frameCount_ = 0, fixedSteps_ = 0;
 
     std::vector<std::unique_ptr<GameObject>> objects_;
+    // Per hook, the components that have it, in the order of objects_ and of their components.
+    // Appended to while a new object is built at the end; rebuilt before the next pass when
+    // anything else changes the order (a removal, a component added to an older object).
+    static constexpr int kHookLists = 4;
+    std::vector<Component*> hookLists_[kHookLists];
+    bool hookListsDirty_ = false;
+    int passDepth_ = 0;            // passes running (a hook may start another)
+    std::uint64_t removals_ = 0;   // objects or components taken out: lists may point at freed ones
     std::unordered_map<std::uint64_t, GameObject*> byId_;
     std::vector<std::pair<std::uint64_t, Component*>> startQueue_;
     std::vector<GameObject*> destroyQueue_;

@@ -21,7 +21,9 @@ GameObject::~GameObject() {
 Component* GameObject::AddComponent(std::unique_ptr<Component> component) {
     Component* c = component.get();
     c->gameObject_ = this;
+    c->hooks_ = c->HookMask();
     components_.push_back(std::move(component));
+    engine_->ComponentAdded(this, c);
     c->OnAttach();
     if (adopted_ && activeInHierarchy_ && !destroyed_) {
         c->awoken_ = true;

@@ -36,6 +36,8 @@ public:
     void SetActive(bool active);
     bool IsDestroyed() const { return destroyed_; }
     bool CompareTag(const std::string& t) const { return tag == t; }
+    // A literal is compared as it stands, with no string made for it each call.
+    bool CompareTag(const char* t) const { return tag == t; }
 
     template <class T, class... Args>
     T* AddComponent(Args&&... args) {

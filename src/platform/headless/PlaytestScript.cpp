@@ -391,6 +391,11 @@ void PlaytestScript::AddBuiltins() {
         engine_.Store().DeleteKey(a[0]);
         return Ok();
     });
+    // The engine's counters, for tools that measure the cost of a stretch of play.
+    AddCommand("print-frames", 0, 0, nullptr, [this](const Args&) {
+        out_ << "frames=" << engine_.FrameCount() << " fixed-steps=" << engine_.FixedStepCount() << "\n";
+        return Ok();
+    });
     AddCommand("print-key", 1, 1, nullptr, [this](const Args& a) {
         out_ << PrintKey(engine_.Store(), a[0]) << "\n";
         return Ok();

@@ -27,6 +27,7 @@
 #include "platform/headless/PlaytestScript.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Overlay.h"
+#include "platform/sdl/PngCodec.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
 #include "platform/sdl/WebPage.h"
@@ -260,33 +261,12 @@ bool SaveScreenshot(Engine& engine, const std::string& file, std::string& error)
         return false;
     }
     offscreen.Render(engine);
-    // Encoded into memory first: SDL's file writer does not report a full disk, so the
-    // file is written (and checked) by hand.
+    // Encoded into memory first: the file is written (and checked) by hand, so that a full
+    // disk is reported.
     std::vector<unsigned char> png;
-    SDL_RWops* rw = SDL_AllocRW();
-    if (!rw) {
-        error = SDL_GetError();
-        return false;
-    }
-    rw->type = SDL_RWOPS_UNKNOWN;
-    rw->hidden.unknown.data1 = &png;
-    rw->size = [](SDL_RWops*) -> Sint64 { return -1; };
-    rw->seek = [](SDL_RWops* c, Sint64, int) -> Sint64 {
-        return static_cast<Sint64>(static_cast<std::vector<unsigned char>*>(c->hidden.unknown.data1)->size());
-    };
-    rw->read = [](SDL_RWops*, void*, size_t, size_t) -> size_t { return 0; };
-    rw->write = [](SDL_RWops* c, const void* data, size_t size, size_t n) -> size_t {
-        auto* out = static_cast<std::vector<unsigned char>*>(c->hidden.unknown.data1);
-        const auto* bytes = static_cast<const unsigned char*>(data);
-        out->insert(out->end(), bytes, bytes + size * n);
-        return n;
-    };
-    rw->close = [](SDL_RWops* c) -> int {
-        SDL_FreeRW(c);
-        return 0;
-    };
-    if (IMG_SavePNG_RW(offscreen.Surface(), rw, 1) != 0 || png.empty()) {
-        error = Str("cannot encode ", file, ": ", IMG_GetError());
+    std::string why;
+    if (!EncodePng(offscreen.Surface(), png, why) || png.empty()) {
+        error = Str("cannot encode ", file, ": ", why);
         return false;
     }
     std::FILE* f = std::fopen(file.c_str(), "wb");

@@ -2,13 +2,17 @@
 
 #include <SDL_image.h>
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <cmath>
 #include <mutex>
+#include <unordered_map>
 
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
+#include "platform/sdl/PngCodec.h"
 
 namespace engine {
 namespace {
@@ -29,6 +33,42 @@ Vector2 Bilinear(const Vector2 (&c)[4], float s, float t) {
 }
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
+
+// Decoded pictures, shared by every renderer of the run (the window's, each screenshot's): a
+// file is decoded once. Keyed by path, size and time of change, so that a file rewritten
+// during the run is read again.
+class DecodedImages {
+public:
+    ~DecodedImages() {
+        for (auto& [key, surface] : surfaces_)
+            if (surface) SDL_FreeSurface(surface);
+    }
+    // Null (with SDL's error set) when the file cannot be read; the surface stays owned here.
+    SDL_Surface* Get(const std::string& file) {
+        struct stat st {};
+        std::string key = file;
+        if (::stat(file.c_str(), &st) == 0)
+            key += Str("|", static_cast<long long>(st.st_size), "|", static_cast<long long>(st.st_mtim.tv_sec), ".",
+                       static_cast<long long>(st.st_mtim.tv_nsec));
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto it = surfaces_.find(key);
+        if (it != surfaces_.end()) return it->second;
+        std::string why;
+        SDL_Surface* image = DecodePng(file, why);
+        if (!image) image = IMG_Load(file.c_str());  // not a PNG after all: SDL_image knows more kinds
+        if (image) surfaces_.emplace(key, image);  // a failure is tried again by the next renderer
+        return image;
+    }
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<std::string, SDL_Surface*> surfaces_;
+};
+
+DecodedImages& Decoded() {
+    static DecodedImages images;
+    return images;
+}
 
 }  // namespace
 
@@ -58,10 +98,7 @@ SDL_Texture* SdlRenderer::TextureFor(const Sprite* sprite) {
     auto it = textures_.find(sprite->file);
     if (it != textures_.end()) return it->second;
     SDL_Texture* texture = nullptr;
-    if (SDL_Surface* image = IMG_Load(sprite->file.c_str())) {
-        texture = SDL_CreateTextureFromSurface(renderer_, image);
-        SDL_FreeSurface(image);
-    }
+    if (SDL_Surface* image = Decoded().Get(sprite->file)) texture = SDL_CreateTextureFromSurface(renderer_, image);
     if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     else Log::Warning(Str("sprite \"", sprite->path, "\": cannot load ", sprite->file, ": ", SDL_GetError()));
     textures_.emplace(sprite->file, texture);
@@ -111,6 +148,7 @@ void SdlRenderer::Draw(const DrawFrame& frame) {
     SDL_Texture* batch = nullptr;
     const Sprite* lastSprite = nullptr;
     SDL_Texture* lastTexture = nullptr;
+    int width = 0, height = 0;  // of lastTexture
     bool haveLast = false;
     for (const DrawQuad& q : frame.quads) {
         SDL_Texture* texture;
@@ -118,21 +156,56 @@ void SdlRenderer::Draw(const DrawFrame& frame) {
             texture = lastTexture;
         } else {
             texture = TextureFor(q.sprite);
+            if (texture != lastTexture && (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0))
+                width = height = 0;
             lastSprite = q.sprite;
             lastTexture = texture;
             haveLast = true;
         }
         if (!texture) continue;
+        SDL_Rect whole;
+        if (maxPiece_ > 0 && WholePixels(q, width, height, whole)) {
+            // Drawn as a plain copy, in its place in the order: what is batched goes first.
+            Flush(batch);
+            batch = nullptr;
+            const SDL_Color c{ToByte(q.tint.r), ToByte(q.tint.g), ToByte(q.tint.b), ToByte(q.tint.a)};
+            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(texture, c.a);
+            SDL_RenderCopy(renderer_, texture, nullptr, &whole);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
+            continue;
+        }
         if (texture != batch) {
             Flush(batch);
             batch = texture;
         }
-        AddQuad(q);
+        AddQuad(q, width, height);
     }
     Flush(batch);
 }
 
-void SdlRenderer::AddQuad(const DrawQuad& q) {
+bool SdlRenderer::WholePixels(const DrawQuad& q, int textureWidth, int textureHeight, SDL_Rect& out) {
+    // Upright, the whole picture the right way round, at its own pixel size give or take the
+    // rounding of its transform (127.99998 px for 128): the software renderer's geometry path
+    // would blit it through its triangle or scaling code, a plain copy is several times faster.
+    const Vector2(&c)[4] = q.corners;
+    if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
+    const Vector2(&uv)[4] = q.uvs;
+    if (uv[0].x != 0 || uv[0].y != 1 || uv[1].x != 1 || uv[1].y != 1 || uv[2].x != 1 || uv[2].y != 0 ||
+        uv[3].x != 0 || uv[3].y != 0)
+        return false;
+    constexpr float kNear = 0.01f;
+    const float w = static_cast<float>(textureWidth), h = static_cast<float>(textureHeight);
+    if (textureWidth < 1 || textureHeight < 1 || std::fabs(c[1].x - c[0].x - w) >= kNear ||
+        std::fabs(c[3].y - c[0].y - h) >= kNear)
+        return false;
+    const int x0 = static_cast<int>(std::lround(c[0].x)), y0 = static_cast<int>(std::lround(c[0].y));
+    out = {x0, static_cast<int>(kScreenHeight) - (y0 + textureHeight), textureWidth, textureHeight};
+    return true;
+}
+
+void SdlRenderer::AddQuad(const DrawQuad& q, int textureWidth, int textureHeight) {
     const SDL_Color c{ToByte(q.tint.r), ToByte(q.tint.g), ToByte(q.tint.b), ToByte(q.tint.a)};
     int across = 1, up = 1;
     if (maxPiece_ > 0) {
@@ -144,12 +217,32 @@ void SdlRenderer::AddQuad(const DrawQuad& q) {
     // A grid of across x up cells, bilinear between the corners (exact for the parallelograms
     // that sprites make); one cell for everything of ordinary size.
     const bool upright = q.corners[0].y == q.corners[1].y && q.corners[0].x == q.corners[3].x;
+    Vector2 corners[4] = {q.corners[0], q.corners[1], q.corners[2], q.corners[3]};
+    // An upright picture drawn at its own pixel size (give or take the rounding of its
+    // transform, 127.99998 px for 128) is laid on whole pixels at exactly that size: the
+    // software renderer then copies it row by row instead of taking its scaling path.
+    if (maxPiece_ > 0 && upright && q.corners[1].x == q.corners[2].x && q.corners[2].y == q.corners[3].y) {
+        const float texelsAcross = std::fabs(q.uvs[1].x - q.uvs[0].x) * static_cast<float>(textureWidth);
+        const float texelsUp = std::fabs(q.uvs[3].y - q.uvs[0].y) * static_cast<float>(textureHeight);
+        const float dx = q.corners[1].x - q.corners[0].x, dy = q.corners[3].y - q.corners[0].y;
+        constexpr float kNear = 0.01f;
+        if (std::fabs(std::fabs(dx) - texelsAcross) < kNear && std::fabs(std::fabs(dy) - texelsUp) < kNear &&
+            texelsAcross >= 1 && texelsUp >= 1) {
+            const float x0 = std::round(q.corners[0].x), y0 = std::round(q.corners[0].y);
+            const float x1 = x0 + std::copysign(std::round(texelsAcross), dx);
+            const float y1 = y0 + std::copysign(std::round(texelsUp), dy);
+            corners[0] = {x0, y0};
+            corners[1] = {x1, y0};
+            corners[2] = {x1, y1};
+            corners[3] = {x0, y1};
+        }
+    }
     const int base = static_cast<int>(vertices_.size());
     for (int j = 0; j <= up; ++j) {
         const float t = static_cast<float>(j) / static_cast<float>(up);
         for (int i = 0; i <= across; ++i) {
             const float s = static_cast<float>(i) / static_cast<float>(across);
-            Vector2 p = Bilinear(q.corners, s, t);
+            Vector2 p = Bilinear(corners, s, t);
             const Vector2 uv = Bilinear(q.uvs, s, t);
             // Pieces meet on whole pixels: the software blitter rounds each piece on its own,
             // and pieces that met between pixels left a see-through seam.

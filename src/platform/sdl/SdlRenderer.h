@@ -32,7 +32,8 @@ private:
     SDL_Texture* TextureFor(const Sprite* sprite);
     SDL_Texture* DotTexture();
     void Flush(SDL_Texture* texture);
-    void AddQuad(const DrawQuad& quad);
+    void AddQuad(const DrawQuad& quad, int textureWidth, int textureHeight);
+    static bool WholePixels(const DrawQuad& quad, int textureWidth, int textureHeight, SDL_Rect& out);
 
     SDL_Renderer* renderer_;
     // By file: a sprite that failed to load stays null and is reported once.

@@ -123,6 +123,45 @@ TEST_F(RenderPixelsTest, TurnAboutYNarrowsByTheCosine) {
     EXPECT_TRUE(Near(At(s, 360, 735), kRed));
 }
 
+// At its own pixel size a picture covers exactly that many whole pixels wherever it stands,
+// even when its transform rounds its size to a hair under or over (99.99998 px): each column
+// and row of the picture once, none stretched, none lost.
+TEST_F(RenderPixelsTest, AnUnscaledPictureCoversExactlyItsPixelsWhereverItStands) {
+    // Red, with a green last column and a blue top row.
+    ASSERT_TRUE(world_.assets.Png("Sprites/Edged.png", 100, 100,
+                                  [](int x, int y) { return y == 0 ? kBlue : x == 99 ? kGreen : kRed; }));
+    SpriteRenderer* r = Add("Edged");
+    r->sprite = world_.resources->LoadSprite("Sprites/Edged");
+    for (float scale : {1.0f, 0.9999998f, 1.0000002f})
+        for (Vector2 at : {Vector2{0, 0}, Vector2{0.004f, 0.0071f}, Vector2{0.1234567f, -0.3333333f},
+                           Vector2{-1.3020001f, 2.0000004f}}) {
+            r->transform().SetLocalScale({scale, scale, 1});
+            r->transform().SetPosition({at.x, at.y, 0});
+            SDL_Surface* s = Render();
+            const int left = static_cast<int>(std::lround(360 + 100 * at.x - 50));
+            const int bottom = static_cast<int>(std::lround(640 + 100 * at.y - 50));
+            int red = 0, green = 0, first = -1, tall = 0, blue = 0, low = -1;
+            for (int px = 0; px < 720; ++px) {
+                const SDL_Color c = At(s, px, bottom + 50);
+                if (Near(c, kRed)) red++, first = first < 0 ? px : first;
+                if (Near(c, kGreen)) ++green;
+            }
+            for (int py = 0; py < 1280; ++py) {
+                const SDL_Color c = At(s, left + 50, py);
+                if (Near(c, kRed)) tall++, low = low < 0 ? py : low;
+                if (Near(c, kBlue)) ++blue;
+            }
+            const std::string where = "scale " + std::to_string(scale) + " at " + std::to_string(at.x) + ", " +
+                                      std::to_string(at.y);
+            EXPECT_EQ(red, 99) << where;
+            EXPECT_EQ(green, 1) << where;
+            EXPECT_EQ(first, left) << where;
+            EXPECT_EQ(tall, 99) << where;
+            EXPECT_EQ(blue, 1) << where;
+            EXPECT_EQ(low, bottom) << where;
+        }
+}
+
 TEST_F(RenderPixelsTest, TintMultipliesAndBlendsOverTheBackground) {
     GameObject* cam = E().CreateObject("Main Camera");
     cam->tag = "MainCamera";

@@ -1,0 +1,20 @@
+#pragma once
+// PNG for the game's own needs, quicker than SDL_image's general code. Screenshots are encoded
+// for speed rather than size: no row filter search and a low zlib level, instead of a search
+// over every filter at level 6. Pictures are decoded without zlib's Adler-32 sum of the pixel
+// data (a good part of the decoding time), which the CRC of every chunk makes redundant: a
+// damaged file still fails.
+#include <string>
+#include <vector>
+
+#include <SDL.h>
+
+namespace engine {
+
+// Appends the PNG of an RGBA32 surface to `out`; false with `error` set when it cannot.
+bool EncodePng(SDL_Surface* surface, std::vector<unsigned char>& out, std::string& error);
+// The picture in a file as a new RGBA32 surface, any PNG colour type or depth; null with
+// `error` set when the file cannot be read or is not a sound PNG.
+SDL_Surface* DecodePng(const std::string& file, std::string& error);
+
+}  // namespace engine
