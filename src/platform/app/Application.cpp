@@ -16,6 +16,10 @@
 
 #include "platform/core/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 extern char** environ;
 
 namespace engine {
@@ -81,6 +85,7 @@ bool Allowed(const std::string& url, std::string& why) {
     return false;
 }
 
+#ifndef __EMSCRIPTEN__
 bool OnPath(const std::string& program) {
     const char* path = std::getenv("PATH");
     std::string dirs = path ? path : "/usr/local/bin:/usr/bin:/bin";
@@ -95,8 +100,14 @@ bool OnPath(const std::string& program) {
     }
     return false;
 }
+#endif
 
 bool Spawn(const std::string& url) {
+#ifdef __EMSCRIPTEN__
+    // In the page a link opens in a new tab; the game's tab stays where it is.
+    MAIN_THREAD_EM_ASM({ window.open(UTF8ToString($0), "_blank", "noopener"); }, url.c_str());
+    return true;
+#else
     if (!OnPath("xdg-open")) {
         Log::Error(Str("cannot open link ", url, ": xdg-open is not installed"));
         return false;
@@ -140,6 +151,7 @@ bool Spawn(const std::string& url) {
         Log::Warning(Str("xdg-open started but cannot be waited for: ", e.what()));
     }
     return true;
+#endif
 }
 
 bool Leap(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }

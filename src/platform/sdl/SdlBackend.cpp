@@ -30,12 +30,19 @@
 #include "platform/sdl/PngCodec.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/sdl/WebPage.h"
+
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
 
 namespace engine {
 namespace {
 
 constexpr double kMaxFrameTime = 0.1;
-constexpr double kIdleFrameTime = 1.0 / 60.0;  // the pace without vsync
+#ifndef __EMSCRIPTEN__
+constexpr double kIdleFrameTime = 1.0 / 60.0;  // the pace without vsync (the browser sets its own)
+#endif
 
 // The largest 9:16 window that fits the desktop's usable area, leaving room for a title bar.
 void FitWindow(const SDL_Rect& usable, int& w, int& h) {
@@ -108,6 +115,74 @@ void HandleEvent(const SDL_Event& e, Engine& engine, bool& running, bool& screen
     }
 }
 
+// One frame of the window at a time: the desktop calls Step in a loop, the browser once per
+// animation frame.
+class WindowLoop {
+public:
+    WindowLoop(Engine& engine, SDL_Renderer* renderer, const std::string& dataDir, bool vsync)
+        : engine_(engine), renderer_(renderer), drawer_(renderer), dataDir_(dataDir), vsync_(vsync) {
+        (void)vsync_;  // the browser paces its frames itself
+        audio_.Open();
+    }
+
+    // False once the window is closed.
+    bool Step() {
+        bool screenshot = false;
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) HandleEvent(e, engine_, running_, screenshot);
+        if (!running_) return false;
+
+        const Uint64 now = SDL_GetPerformanceCounter();
+        const double dt = std::min(kMaxFrameTime, (now - last_) / ticksPerSecond_);
+        last_ = now;
+        try {
+            engine_.Frame(dt);
+            ApplySleepTimeout(sleepApplied_);
+            audio_.Sync(engine_);
+            BuildDrawFrame(engine_, frame_);
+        } catch (const std::exception& ex) {
+            // Survive the frame: the log says what went wrong.
+            Log::Error(Str("frame ", engine_.FrameCount(), ": ", ex.what()));
+        }
+        drawer_.Draw(frame_);
+        SDL_RenderPresent(renderer_);
+#ifdef __EMSCRIPTEN__
+        WebPage::FrameDone((SDL_GetPerformanceCounter() - now) / ticksPerSecond_);
+#endif
+
+        if (screenshot) {
+            std::string error;
+            std::string file = SaveTimestampedScreenshot(engine_, dataDir_, error);
+            if (file.empty()) {
+                Log::Error(Str("screenshot: ", error));
+            } else {
+                Log::Info(Str("screenshot saved to ", file));
+                std::cout << "screenshot saved to " << file << std::endl;
+            }
+        }
+#ifndef __EMSCRIPTEN__
+        if (!vsync_) {
+            const double spent = (SDL_GetPerformanceCounter() - now) / ticksPerSecond_;
+            if (spent < kIdleFrameTime) SDL_Delay(static_cast<Uint32>((kIdleFrameTime - spent) * 1000));
+        }
+#endif
+        return true;
+    }
+
+private:
+    Engine& engine_;
+    SDL_Renderer* renderer_;
+    SdlRenderer drawer_;
+    SdlAudio audio_;
+    DrawFrame frame_;
+    std::string dataDir_;
+    bool vsync_;
+    int sleepApplied_ = -1000;  // no setting yet: the first frame applies the current one
+    double ticksPerSecond_ = static_cast<double>(SDL_GetPerformanceFrequency());
+    Uint64 last_ = SDL_GetPerformanceCounter();
+    bool running_ = true;
+};
+
 }  // namespace
 
 std::string WindowTitle(const std::string& product) {
@@ -162,50 +237,16 @@ int RunWindow(Engine& engine, const LaunchOptions& options, const std::string& d
         Log::Info(Str("window ", w, " x ", h, ", renderer ", info.name, vsync ? " with vsync" : " without vsync"));
 
     {
-        SdlRenderer drawer(renderer);
-        SdlAudio audio;
-        audio.Open();
-        DrawFrame frame;
-        int sleepApplied = -1000;  // no setting yet: the first frame applies the current one
-        const double ticksPerSecond = static_cast<double>(SDL_GetPerformanceFrequency());
-        Uint64 last = SDL_GetPerformanceCounter();
-        bool running = true;
-        while (running) {
-            bool screenshot = false;
-            SDL_Event e;
-            while (SDL_PollEvent(&e)) HandleEvent(e, engine, running, screenshot);
-            if (!running) break;
-
-            const Uint64 now = SDL_GetPerformanceCounter();
-            const double dt = std::min(kMaxFrameTime, (now - last) / ticksPerSecond);
-            last = now;
-            try {
-                engine.Frame(dt);
-                ApplySleepTimeout(sleepApplied);
-                audio.Sync(engine);
-                BuildDrawFrame(engine, frame);
-            } catch (const std::exception& ex) {
-                // Survive the frame: the log says what went wrong.
-                Log::Error(Str("frame ", engine.FrameCount(), ": ", ex.what()));
-            }
-            drawer.Draw(frame);
-            SDL_RenderPresent(renderer);
-
-            if (screenshot) {
-                std::string error;
-                std::string file = SaveTimestampedScreenshot(engine, dataDir, error);
-                if (file.empty()) {
-                    Log::Error(Str("screenshot: ", error));
-                } else {
-                    Log::Info(Str("screenshot saved to ", file));
-                    std::cout << "screenshot saved to " << file << std::endl;
-                }
-            }
-            if (!vsync) {
-                const double spent = (SDL_GetPerformanceCounter() - now) / ticksPerSecond;
-                if (spent < kIdleFrameTime) SDL_Delay(static_cast<Uint32>((kIdleFrameTime - spent) * 1000));
-            }
+        WindowLoop loop(engine, renderer, dataDir, vsync);
+#ifdef __EMSCRIPTEN__
+        // The browser calls each frame; nothing may block its thread. The loop never returns
+        // here: the page lives until its tab is closed, with this stack kept alive.
+        WebPage::Attach(engine);
+        emscripten_set_main_loop_arg([](void* l) { static_cast<WindowLoop*>(l)->Step(); }, &loop, 0, 1);
+#else
+        while (loop.Step()) {
         }
+#endif
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

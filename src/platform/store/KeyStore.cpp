@@ -32,6 +32,10 @@
 
 #include "platform/core/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -417,6 +421,11 @@ bool KeyStore::Commit(const std::map<std::string, Change>& changes) {
         }
     }
     KillPoint::Reached(changes, true);
+#ifdef __EMSCRIPTEN__
+    // In the page the file lives in memory until the page copies it into IndexedDB: ask for
+    // that after every commit, so that closing the tab loses nothing stored.
+    if (ok && upsert_ && !readOnly_) MAIN_THREAD_ASYNC_EM_ASM(if (Module.ztStoreWritten) Module.ztStoreWritten(););
+#endif
     return ok;
 }
 
