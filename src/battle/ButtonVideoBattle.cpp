@@ -8,30 +8,10 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/Prefs.h"
 #include "services/AdsController.h"
+#include "services/RewardedQueries.h"
 #include "state/StoredKeys.h"
 
 using namespace engine;
-
-namespace {
-
-// The advertising queries are not guarded by the facade; a failure reads as no video.
-bool VideoLoaded() {
-    try {
-        return AdsController::RewardedIsLoaded();
-    } catch (...) {
-        return false;
-    }
-}
-
-bool VideoFinished() {
-    try {
-        return AdsController::RewardedVideoFinished();
-    } catch (...) {
-        return false;
-    }
-}
-
-}  // namespace
 
 void ButtonVideoBattle::Bind(Fields& f) {
     f.Field("timeBetweenTaps", timeBetweenTaps);
@@ -59,7 +39,7 @@ void ButtonVideoBattle::OnMouseDown() {
     if (tapped && Time::time() - hourClicked < timeBetweenTaps) return;
     tapped = true;
     hourClicked = Time::time();
-    if (VideoLoaded()) showVideo = true;
+    if (RewardedQueries::VideoLoaded()) showVideo = true;
 }
 
 void ButtonVideoBattle::FixedUpdate() {
@@ -70,7 +50,7 @@ void ButtonVideoBattle::FixedUpdate() {
             AdsController::ShowRewardedVideo();
         } catch (...) {
         }
-    } else if (videoShown && VideoFinished()) {
+    } else if (videoShown && RewardedQueries::VideoFinished()) {
         videoShown = false;
         RewardPlayer();
     }

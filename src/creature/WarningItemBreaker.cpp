@@ -8,6 +8,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/Prefs.h"
 #include "services/AdsController.h"
+#include "services/RewardedQueries.h"
 #include "state/StoredKeys.h"
 
 using namespace engine;
@@ -17,22 +18,6 @@ namespace {
 // Where it stops: further in when the offer is for a video.
 constexpr float kStopWithVideo = 2.136f, kStopWithoutVideo = 2.426f;
 
-// The advertising queries are not guarded by the facade; a failure reads as no video.
-bool VideoLoaded() {
-    try {
-        return AdsController::RewardedIsLoaded();
-    } catch (...) {
-        return false;
-    }
-}
-
-bool VideoFinished() {
-    try {
-        return AdsController::RewardedVideoFinished();
-    } catch (...) {
-        return false;
-    }
-}
 
 void ClearVideoFinished() {
     try {
@@ -70,14 +55,14 @@ void WarningItemBreaker::StartWarning() {
     moveLeft = true;
     moveRight = false;
     if (!sons.empty() && sons[0] && sons[0]->clip) sons[0]->Play();
-    const bool forVideo = Prefs::GetInt(keys::NumeroFase) > 1 && VideoLoaded();
+    const bool forVideo = Prefs::GetInt(keys::NumeroFase) > 1 && RewardedQueries::VideoLoaded();
     if (spRenderer) spRenderer->sprite = forVideo ? imageOnLine : imageOffLine;
 }
 
 void WarningItemBreaker::FixedUpdate() {
     const float x = transform().position().x;
     if (moveLeft) {
-        const float stop = VideoLoaded() ? kStopWithVideo : kStopWithoutVideo;
+        const float stop = RewardedQueries::VideoLoaded() ? kStopWithVideo : kStopWithoutVideo;
         SetX(Mathf::MoveTowards(x, stop, velocity));
         if (transform().position().x == stop) moveLeft = false;
     } else if (moveRight) {
@@ -99,7 +84,7 @@ void WarningItemBreaker::FixedUpdate() {
             AdsController::ShowRewardedVideo();
         } catch (...) {
         }
-    } else if (videoShown && VideoFinished()) {
+    } else if (videoShown && RewardedQueries::VideoFinished()) {
         Prefs::Batch batch;
         Prefs::AddInt(keys::VideosWatchedHammer);
         Prefs::AddInt(keys::VideosWatchedTotal);
@@ -110,7 +95,7 @@ void WarningItemBreaker::FixedUpdate() {
 
 void WarningItemBreaker::OnMouseDown() {
     ClearVideoFinished();
-    if (Prefs::GetInt(keys::NumeroFase) < 2 || !VideoLoaded()) ResetWarning();
+    if (Prefs::GetInt(keys::NumeroFase) < 2 || !RewardedQueries::VideoLoaded()) ResetWarning();
     else showVideo = true;
 }
 

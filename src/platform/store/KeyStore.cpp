@@ -133,18 +133,18 @@ struct KillPoint {
         // Read again whenever the setting changes (a forked test child sets its own).
         static KillPoint point;
         static std::string seenSpec;
-        const char* spec = std::getenv("ZT_STORE_KILL");
-        const std::string now = spec ? spec : "";
+        const char* setting = std::getenv("ZT_STORE_KILL");
+        const std::string now = setting ? setting : "";
         if (now != seenSpec) {
             seenSpec = now;
-            point = Parse(spec);
+            point = Parse(setting);
         }
         return point;
     }
-    static KillPoint Parse(const char* spec) {
+    static KillPoint Parse(const char* setting) {
         KillPoint p;
-        if (!spec) return p;
-        std::string text = spec;
+        if (!setting) return p;
+        std::string text = setting;
         auto colon = text.find(':');
         if (colon == std::string::npos) return p;
         std::string when = text.substr(0, colon);
