@@ -1,7 +1,5 @@
 #include "platform/sdl/SdlRenderer.h"
 
-#include <SDL_image.h>
-
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -13,6 +11,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/sdl/PngCodec.h"
+#include "platform/sdl/SdlLibraries.h"
 
 namespace engine {
 namespace {
@@ -55,7 +54,10 @@ public:
         if (it != surfaces_.end()) return it->second;
         std::string why;
         SDL_Surface* image = DecodePng(file, why);
-        if (!image) image = IMG_Load(file.c_str());  // not a PNG after all: SDL_image knows more kinds
+        if (!image) {  // not a PNG after all: SDL_image knows more kinds
+            const ImageLibrary* images = Images();
+            image = images ? images->Load(file.c_str()) : nullptr;
+        }
         if (image) surfaces_.emplace(key, image);  // a failure is tried again by the next renderer
         return image;
     }
@@ -72,16 +74,7 @@ DecodedImages& Decoded() {
 
 }  // namespace
 
-void EnsureImageCodecs() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
-            Log::Warning(Str("PNG support did not initialise: ", IMG_GetError()));
-    });
-}
-
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
-    EnsureImageCodecs();
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
         maxPiece_ = kSoftwarePiece;
@@ -266,7 +259,6 @@ void SdlRenderer::AddQuad(const DrawQuad& q, int textureWidth, int textureHeight
 }
 
 OffscreenRenderer::OffscreenRenderer() {
-    EnsureImageCodecs();
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight),
                                               32, SDL_PIXELFORMAT_RGBA32);
     if (!surface_) {

@@ -69,7 +69,4 @@ private:
     std::string error_;
 };
 
-// PNG loading and saving, initialised once for the process.
-void EnsureImageCodecs();
-
 }  // namespace engine
