@@ -62,6 +62,11 @@ bool EncodeWithLibpng(SDL_Surface* surface, std::vector<unsigned char>& out, std
 #endif
 
 #ifdef ZT_HAVE_LIBDEFLATE
+struct SdlFree {
+    void operator()(unsigned char* p) const { SDL_free(p); }
+};
+using Buffer = std::unique_ptr<unsigned char, SdlFree>;
+
 void PutU32(std::vector<unsigned char>& out, std::uint32_t v) {
     const unsigned char b[4] = {static_cast<unsigned char>(v >> 24), static_cast<unsigned char>(v >> 16),
                                 static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
@@ -81,8 +86,8 @@ void PutChunk(std::vector<unsigned char>& out, const char* type, const unsigned 
 bool EncodeWithLibdeflate(SDL_Surface* surface, std::vector<unsigned char>& out, std::string& error) {
     const std::size_t w = static_cast<std::size_t>(surface->w), h = static_cast<std::size_t>(surface->h);
     const std::size_t stride = w * 4 + 1;
-    // Uninitialised: every byte is written below.
-    std::unique_ptr<unsigned char[]> raw(new (std::nothrow) unsigned char[stride * h]);
+    // Uninitialised: every byte is written below. SDL's allocator: the pictures' large pages.
+    Buffer raw(static_cast<unsigned char*>(SDL_malloc(stride * h)));
     if (!raw) {
         error = "out of memory";
         return false;
@@ -101,7 +106,7 @@ bool EncodeWithLibdeflate(SDL_Surface* surface, std::vector<unsigned char>& out,
         return false;
     }
     const std::size_t bound = libdeflate_zlib_compress_bound(compressor, stride * h);
-    std::unique_ptr<unsigned char[]> packed(new (std::nothrow) unsigned char[bound]);
+    Buffer packed(static_cast<unsigned char*>(SDL_malloc(bound)));
     const std::size_t size = packed ? libdeflate_zlib_compress(compressor, raw.get(), stride * h, packed.get(), bound) : 0;
     libdeflate_free_compressor(compressor);
     if (size == 0) {
