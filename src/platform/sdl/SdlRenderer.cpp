@@ -12,6 +12,7 @@
 #include "platform/render/Sprite.h"
 #include "platform/sdl/PngCodec.h"
 #include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SoftwareTriangles.h"
 
 namespace engine {
 namespace {
@@ -74,28 +75,37 @@ DecodedImages& Decoded() {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(nullptr) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
         maxPiece_ = kSoftwarePiece;
+        target_ = target;
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [file, texture] : textures_)
-        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [file, loaded] : textures_)
+        if (loaded.texture) SDL_DestroyTexture(loaded.texture);
     if (dot_) SDL_DestroyTexture(dot_);
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const Sprite* sprite) {
-    if (!sprite) return DotTexture();
+SdlRenderer::Loaded SdlRenderer::TextureFor(const Sprite* sprite) {
+    if (!sprite) return {DotTexture(), nullptr};
     auto it = textures_.find(sprite->file);
     if (it != textures_.end()) return it->second;
-    SDL_Texture* texture = nullptr;
-    if (SDL_Surface* image = Decoded().Get(sprite->file)) texture = SDL_CreateTextureFromSurface(renderer_, image);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    else Log::Warning(Str("sprite \"", sprite->path, "\": cannot load ", sprite->file, ": ", SDL_GetError()));
-    textures_.emplace(sprite->file, texture);
-    return texture;
+    Loaded loaded;
+    if (SDL_Surface* image = Decoded().Get(sprite->file)) {
+        loaded.texture = SDL_CreateTextureFromSurface(renderer_, image);
+        loaded.picture = image;
+    }
+    if (loaded.texture) {
+        SDL_SetTextureBlendMode(loaded.texture, SDL_BLENDMODE_BLEND);
+    } else {
+        Log::Warning(Str("sprite \"", sprite->path, "\": cannot load ", sprite->file, ": ", SDL_GetError()));
+        loaded = {};
+    }
+    textures_.emplace(sprite->file, loaded);
+    return loaded;
 }
 
 SDL_Texture* SdlRenderer::DotTexture() {
@@ -120,10 +130,26 @@ SDL_Texture* SdlRenderer::DotTexture() {
     return dot_;
 }
 
-void SdlRenderer::Flush(SDL_Texture* texture) {
-    if (!vertices_.empty() && texture)
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+void SdlRenderer::Flush(SDL_Texture* texture, const SDL_Surface* picture) {
+    if (!vertices_.empty() && texture) {
+        const int count = static_cast<int>(indices_.size());
+        bool ours = target_ && CanDrawTrianglesLikeSdl(picture, target_, vertices_.data(), indices_.data(), count);
+        // Each piece is two triangles; one that SDL would copy as an upright rectangle leaves
+        // the whole batch to SDL.
+        for (int i = 0; ours && i + 5 < count; i += 6) {
+            const int first[3] = {indices_[i], indices_[i + 1], indices_[i + 2]};
+            const int second[3] = {indices_[i + 3], indices_[i + 4], indices_[i + 5]};
+            ours = !SdlSeesRectangle(vertices_.data(), first, second);
+        }
+
+        if (ours) {
+            SDL_RenderFlush(renderer_);  // what SDL has queued lands first
+            DrawTrianglesLikeSdl(picture, target_, vertices_.data(), indices_.data(), count);
+        } else {
+            SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                               count);
+        }
+    }
     vertices_.clear();
     indices_.clear();
 }
@@ -139,8 +165,10 @@ void SdlRenderer::Draw(const DrawFrame& frame) {
     SDL_RenderFillRect(renderer_, &view);
 
     SDL_Texture* batch = nullptr;
+    const SDL_Surface* batchPicture = nullptr;
     const Sprite* lastSprite = nullptr;
     SDL_Texture* lastTexture = nullptr;
+    const SDL_Surface* lastPicture = nullptr;
     int width = 0, height = 0;  // of lastTexture
     bool haveLast = false;
     for (const DrawQuad& q : frame.quads) {
@@ -148,18 +176,20 @@ void SdlRenderer::Draw(const DrawFrame& frame) {
         if (haveLast && q.sprite == lastSprite) {
             texture = lastTexture;
         } else {
-            texture = TextureFor(q.sprite);
+            const Loaded loaded = TextureFor(q.sprite);
+            texture = loaded.texture;
             if (texture != lastTexture && (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0))
                 width = height = 0;
             lastSprite = q.sprite;
             lastTexture = texture;
+            lastPicture = loaded.picture;
             haveLast = true;
         }
         if (!texture) continue;
         SDL_Rect whole;
         if (maxPiece_ > 0 && WholePixels(q, width, height, whole)) {
             // Drawn as a plain copy, in its place in the order: what is batched goes first.
-            Flush(batch);
+            Flush(batch, batchPicture);
             batch = nullptr;
             const SDL_Color c{ToByte(q.tint.r), ToByte(q.tint.g), ToByte(q.tint.b), ToByte(q.tint.a)};
             SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -170,12 +200,13 @@ void SdlRenderer::Draw(const DrawFrame& frame) {
             continue;
         }
         if (texture != batch) {
-            Flush(batch);
+            Flush(batch, batchPicture);
             batch = texture;
+            batchPicture = lastPicture;
         }
         AddQuad(q, width, height);
     }
-    Flush(batch);
+    Flush(batch, batchPicture);
 }
 
 bool SdlRenderer::WholePixels(const DrawQuad& q, int textureWidth, int textureHeight, SDL_Rect& out) {
@@ -270,7 +301,7 @@ OffscreenRenderer::OffscreenRenderer() {
         error_ = Str("cannot make a software renderer: ", SDL_GetError());
         return;
     }
-    drawer_ = std::make_unique<SdlRenderer>(renderer_);
+    drawer_ = std::make_unique<SdlRenderer>(renderer_, surface_);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
