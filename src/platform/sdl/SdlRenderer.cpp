@@ -1,11 +1,16 @@
 #include "platform/sdl/SdlRenderer.h"
 
+#include <sched.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -34,6 +39,16 @@ Vector2 Bilinear(const Vector2 (&c)[4], float s, float t) {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+// The processors this process may run on (taskset counts), at most `cap`.
+int UsableProcessors(int cap) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::clamp(CPU_COUNT(&set), 1, cap);
+#endif
+    return 1;
+}
+
 // Decoded pictures, shared by every renderer of the run (the window's, each screenshot's): a
 // file is decoded once. Keyed by path, size and time of change, so that a file rewritten
 // during the run is read again.
@@ -45,25 +60,61 @@ public:
     }
     // Null (with SDL's error set) when the file cannot be read; the surface stays owned here.
     SDL_Surface* Get(const std::string& file) {
-        struct stat st {};
-        std::string key = file;
-        if (::stat(file.c_str(), &st) == 0)
-            key += Str("|", static_cast<long long>(st.st_size), "|", static_cast<long long>(st.st_mtim.tv_sec), ".",
-                       static_cast<long long>(st.st_mtim.tv_nsec));
-        std::lock_guard<std::mutex> lock(mutex_);
-        auto it = surfaces_.find(key);
-        if (it != surfaces_.end()) return it->second;
+        const std::string key = Key(file);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            auto it = surfaces_.find(key);
+            if (it != surfaces_.end()) return it->second;
+        }
+        // Decoded unlocked, so that several files can be at once (Prefetch).
         std::string why;
         SDL_Surface* image = DecodePng(file, why);
         if (!image) {  // not a PNG after all: SDL_image knows more kinds
             const ImageLibrary* images = Images();
             image = images ? images->Load(file.c_str()) : nullptr;
         }
-        if (image) surfaces_.emplace(key, image);  // a failure is tried again by the next renderer
-        return image;
+        if (!image) return nullptr;  // a failure is tried again by the next renderer
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto [it, added] = surfaces_.emplace(key, image);
+        if (!added) SDL_FreeSurface(image);  // another thread was quicker: the same pixels
+        return it->second;
+    }
+    // Decodes those of `files` not decoded yet on up to four processors at once: a frame's
+    // pictures are ready in the time of the largest few. Each file gives the same surface
+    // whichever thread decodes it. Failures are left for Get to report.
+    void Prefetch(std::vector<std::string> files) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            files.erase(std::remove_if(files.begin(), files.end(),
+                                       [this](const std::string& f) { return surfaces_.count(Key(f)) > 0; }),
+                        files.end());
+        }
+        const int threads = std::min(UsableProcessors(4), static_cast<int>(files.size()));
+        if (threads < 2) return;  // Get decodes them one by one as they are drawn
+        std::atomic<std::size_t> next{0};
+        auto work = [&] {
+            for (std::size_t i; (i = next++) < files.size();) Get(files[i]);
+        };
+        std::vector<std::thread> helpers;
+        try {
+            for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            // No thread to be had: this one does the rest.
+        }
+        work();
+        for (std::thread& h : helpers) h.join();
     }
 
 private:
+    static std::string Key(const std::string& file) {
+        struct stat st {};
+        std::string key = file;
+        if (::stat(file.c_str(), &st) == 0)
+            key += Str("|", static_cast<long long>(st.st_size), "|", static_cast<long long>(st.st_mtim.tv_sec), ".",
+                       static_cast<long long>(st.st_mtim.tv_nsec));
+        return key;
+    }
+
     std::mutex mutex_;
     std::unordered_map<std::string, SDL_Surface*> surfaces_;
 };
@@ -163,6 +214,24 @@ void SdlRenderer::Draw(const DrawFrame& frame) {
     SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
     const SDL_Rect view{0, 0, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight)};
     SDL_RenderFillRect(renderer_, &view);
+
+    // The pictures this frame shows for the first time, decoded side by side before drawing
+    // (largest first, so that the processors finish together).
+    {
+        std::vector<const Sprite*> fresh;
+        std::unordered_set<std::string> seen;
+        for (const DrawQuad& q : frame.quads)
+            if (q.sprite && textures_.count(q.sprite->file) == 0 && seen.insert(q.sprite->file).second)
+                fresh.push_back(q.sprite);
+        if (fresh.size() > 1) {
+            std::stable_sort(fresh.begin(), fresh.end(), [](const Sprite* a, const Sprite* b) {
+                return static_cast<long>(a->width) * a->height > static_cast<long>(b->width) * b->height;
+            });
+            std::vector<std::string> files;
+            for (const Sprite* s : fresh) files.push_back(s->file);
+            Decoded().Prefetch(std::move(files));
+        }
+    }
 
     SDL_Texture* batch = nullptr;
     const SDL_Surface* batchPicture = nullptr;
