@@ -45,6 +45,8 @@ int UsableProcessors(int cap) {
     cpu_set_t set;
     CPU_ZERO(&set);
     if (sched_getaffinity(0, sizeof set, &set) == 0) return std::clamp(CPU_COUNT(&set), 1, cap);
+#else
+    (void)cap;
 #endif
     return 1;
 }
