@@ -56,6 +56,7 @@ void ItemBreaker::Bind(Fields& f) {
     f.Field("arrow3Image", arrow3Image);
     f.Field("velocityDefault", velocityDefault);
     f.Field("factorMove", factorMove);
+    f.Field("orderStrike", orderStrike);
 }
 
 void ItemBreaker::Awake() {
@@ -71,7 +72,10 @@ void ItemBreaker::OnEnable() {
 
 // Held once found: SetWeapon may run before Awake, from the egg stage's own creation.
 void ItemBreaker::FindParts() {
-    if (!spRenderer) spRenderer = GetComponent<SpriteRenderer>();
+    if (!spRenderer) {
+        spRenderer = GetComponent<SpriteRenderer>();
+        if (spRenderer) orderRest = spRenderer->sortingOrder;
+    }
     if (!colliderItem) colliderItem = GetComponent<BoxCollider2D>();
     if (sounds.empty()) sounds = gameObject()->GetComponents<AudioSource>();
     if (!bigEggClass)
@@ -97,6 +101,7 @@ void ItemBreaker::SetWeapon(const std::string& name) {
     if (w == Weapons::arrow) CreateArrows();
     Configure(w);
     if (w == Weapons::arrow) UpdateBowPosition();
+    if (spRenderer) spRenderer->sortingOrder = orderRest;
     configured = true;
     transform().SetPosition({posXIni, posYIni, transform().position().z});
 }
@@ -177,6 +182,7 @@ void ItemBreaker::Move(bool value) {
         if (!arrow || !spRenderer || spRenderer->sortingLayerName != layerDefault) move = false;
         return;
     }
+    if (spRenderer) spRenderer->sortingOrder = orderStrike;
     if (family == Family::slash || family == Family::chop) PlaySound(5);
 }
 

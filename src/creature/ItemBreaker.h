@@ -63,6 +63,9 @@ public:
     const engine::Sprite* arrow3Image = nullptr;  // released
     float velocityDefault = 14;
     float factorMove = 0.1f;
+    // The drawing order while a strike runs: above the big egg it hits. At rest the tool keeps
+    // the order it was made with, below the small eggs it would otherwise hide.
+    int orderStrike = 10;
 
     float posXIni = 0, posYIni = 0;
     float velocity = 14;  // degrees per fixed step of the current strike
@@ -101,6 +104,7 @@ private:
     Family family = Family::push;
     int hitSound = -1;  // none for the hand
     bool configured = false;
+    int orderRest = 0;          // the sprite's order at creation
     int strikeSteps = 0;        // steps of the current strike before its hit
     bool missReported = false;  // a strike that found no egg is logged once
 };

@@ -285,8 +285,11 @@ void BigEgg::OnSceneLoadFailed() {
 }
 
 void BigEgg::ExitHome() {
-    UpdateTimePlaying();
-    Prefs::DeleteKey(keys::ShowSplash);
+    {
+        Prefs::Batch batch;  // the minutes played and the way home in one commit
+        UpdateTimePlaying();
+        Prefs::DeleteKey(keys::ShowSplash);
+    }
     SceneManager::LoadScene("Splash");
 }
 

@@ -24,8 +24,11 @@ std::string ButtonStart::Route(bool quorvia, bool vexlo, bool drumlet, int n, bo
 }
 
 void ButtonStart::Leave() {
-    Prefs::DeleteKey(keys::VideoEgg);
-    Prefs::DeleteKey(keys::ShowSplash);
+    {
+        Prefs::Batch batch;  // one commit on the way out
+        Prefs::DeleteKey(keys::VideoEgg);
+        Prefs::DeleteKey(keys::ShowSplash);
+    }
     GameManager* gm = GameManager::instance;
     if (!gm) return;
     int lastShowed = Prefs::HasKey(keys::LastLevelShowed) ? Prefs::GetInt(keys::LastLevelShowed) : -1;

@@ -29,13 +29,20 @@ void ButtonPlayVideo::Awake() {
 }
 
 void ButtonPlayVideo::StartVideoNumbers() {
-    videoNumber1 = GameObject::Find("VideoNumber1");
-    videoNumber2 = GameObject::Find("VideoNumber2");
-    videoNumber3 = GameObject::Find("VideoNumber3");
-    videoNumbers = GameObject::Find("VideoNumbers");
-    videoNumber1Class = videoNumber1 ? videoNumber1->GetComponent<StageNumbers>() : nullptr;
-    videoNumber2Class = videoNumber2 ? videoNumber2->GetComponent<StageNumbers>() : nullptr;
-    videoNumber3Class = videoNumber3 ? videoNumber3->GetComponent<StageNumbers>() : nullptr;
+    FindVideoNumbers(videoNumber1, videoNumber2, videoNumber3, videoNumbers, videoNumber1Class, videoNumber2Class,
+                     videoNumber3Class);
+}
+
+void ButtonPlayVideo::FindVideoNumbers(GameObject*& number1, GameObject*& number2, GameObject*& number3,
+                                       GameObject*& group, StageNumbers*& place1, StageNumbers*& place2,
+                                       StageNumbers*& place3) {
+    number1 = GameObject::Find("VideoNumber1");
+    number2 = GameObject::Find("VideoNumber2");
+    number3 = GameObject::Find("VideoNumber3");
+    group = GameObject::Find("VideoNumbers");
+    place1 = number1 ? number1->GetComponent<StageNumbers>() : nullptr;
+    place2 = number2 ? number2->GetComponent<StageNumbers>() : nullptr;
+    place3 = number3 ? number3->GetComponent<StageNumbers>() : nullptr;
 }
 
 void ButtonPlayVideo::CountDigits(int count, int (&digits)[3]) {

@@ -28,6 +28,11 @@ public:
     // one, two or three digits.
     static void CountDigits(int count, int (&digits)[3]);
     static float GroupX(int count);
+    // Finds the scene's count digits "VideoNumber1" to "VideoNumber3" and their group
+    // "VideoNumbers" (shared with Videos).
+    static void FindVideoNumbers(engine::GameObject*& number1, engine::GameObject*& number2,
+                                 engine::GameObject*& number3, engine::GameObject*& group, StageNumbers*& place1,
+                                 StageNumbers*& place2, StageNumbers*& place3);
     // Shows a count on the scene's digits and places their group (shared with Videos).
     static void ShowCount(int count, StageNumbers* const (&places)[3], engine::GameObject* group);
 

@@ -66,13 +66,8 @@ void Videos::Awake() {
         if (buttonPlayVideoClass) buttonPlayVideoClass->SetScaleButtonDefault(scaleButtonDefault);
     }
 
-    videoNumber1 = GameObject::Find("VideoNumber1");
-    videoNumber2 = GameObject::Find("VideoNumber2");
-    videoNumber3 = GameObject::Find("VideoNumber3");
-    videoNumbers = GameObject::Find("VideoNumbers");
-    videoNumber1Class = videoNumber1 ? videoNumber1->GetComponent<StageNumbers>() : nullptr;
-    videoNumber2Class = videoNumber2 ? videoNumber2->GetComponent<StageNumbers>() : nullptr;
-    videoNumber3Class = videoNumber3 ? videoNumber3->GetComponent<StageNumbers>() : nullptr;
+    ButtonPlayVideo::FindVideoNumbers(videoNumber1, videoNumber2, videoNumber3, videoNumbers, videoNumber1Class,
+                                      videoNumber2Class, videoNumber3Class);
     if (videoNumber1Class) videoNumber1Class->numeroEscolhido = 0;
     if (videoNumber2Class) videoNumber2Class->numeroEscolhido = -1;
     if (videoNumber3Class) videoNumber3Class->numeroEscolhido = -1;

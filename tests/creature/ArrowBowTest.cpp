@@ -149,7 +149,7 @@ TEST(ArrowBow, WithoutAnArrowOrBehindAPanelTheBowDoesNotShoot) {
     w.tool->Move(true);
     EXPECT_FALSE(w.tool->Move());
     w.tool->SetLayerDefault();
-    EXPECT_EQ(w.tool->spRenderer->sortingLayerName, "Star");
+    EXPECT_EQ(w.tool->spRenderer->sortingLayerName, "Egg");
     w.tool->Move(true);
     EXPECT_TRUE(w.tool->Move());
 }

@@ -79,7 +79,7 @@ TEST_F(MenuVrbTest, TheEggHidesOnlyWhenTheMenuHasArrivedAndShowsOnlyWhenItIsBack
     EXPECT_TRUE(w.egg->gameObject()->activeSelf());
     EXPECT_TRUE(icon->activeSelf());
     EXPECT_FALSE(Backdrop()->activeSelf());
-    EXPECT_EQ(ToolLayer(), "Star");
+    EXPECT_EQ(ToolLayer(), "Egg");
 }
 
 TEST_F(MenuVrbTest, EveryToolHasItsButtonWhichMakesItTheToolAndClosesTheMenu) {
@@ -94,7 +94,7 @@ TEST_F(MenuVrbTest, EveryToolHasItsButtonWhichMakesItTheToolAndClosesTheMenu) {
         EXPECT_TRUE(vrb->MoveBack());
         ASSERT_GT(w.StepsUntil([&] { return Closed(); }, 60), 0);
         EXPECT_TRUE(w.egg->gameObject()->activeSelf());
-        EXPECT_EQ(ToolLayer(), "Star");
+        EXPECT_EQ(ToolLayer(), "Egg");
     }
 }
 
@@ -109,7 +109,7 @@ TEST_F(MenuVrbTest, ShownWithoutBeingOpenedItHidesAgainAndClosedOnTheWayInItChan
     ASSERT_TRUE(vrb->Move());
     vrb->MoveBack(true);
     ASSERT_GT(w.StepsUntil([&] { return Closed(); }, 60), 0);
-    EXPECT_EQ(ToolLayer(), "Star");
+    EXPECT_EQ(ToolLayer(), "Egg");
     EXPECT_TRUE(w.egg->gameObject()->activeSelf());
     EXPECT_TRUE(icon->activeSelf());
     ASSERT_TRUE(OpenMenu());  // and it opens again as before

@@ -155,3 +155,40 @@ TEST_F(EggStage, AWaitingSilhouetteGetsAHintUntilItsTap) {
 }
 
 }  // namespace
+
+// A resting tool sits among the small eggs (the axes on the top-right one) and must not hide
+// them; striking, it passes in front of the big egg and its cracks; back at rest it is behind
+// the small eggs again.
+TEST_F(EggStage, EveryToolRestsBehindTheSmallEggsAndStrikesInFrontOfTheBigEgg) {
+    Open(2);
+    auto drawnAbove = [](const SpriteRenderer* a, const SpriteRenderer* b) {
+        return a->SortingLayerIndex() != b->SortingLayerIndex() ? a->SortingLayerIndex() > b->SortingLayerIndex()
+                                                                : a->sortingOrder > b->sortingOrder;
+    };
+    std::vector<const SpriteRenderer*> smallEggs;
+    const SpriteRenderer* crack = nullptr;  // hidden until the egg cracks
+    for (const auto& o : e->Objects()) {
+        if (o->GetComponent<SmallEgg>()) smallEggs.push_back(o->GetComponent<SpriteRenderer>());
+        if (o->name == "Rachado5") crack = o->GetComponent<SpriteRenderer>();
+    }
+    ASSERT_EQ(smallEggs.size(), 10u);
+    ASSERT_NE(crack, nullptr);
+    for (const SpriteRenderer* small : smallEggs) ASSERT_EQ(small->sortingLayerName, "Egg");  // all closed
+    const SpriteRenderer* bigEgg = egg->GetComponent<SpriteRenderer>();
+    const SpriteRenderer* tool = breaker->spRenderer;
+    for (const std::string& name : WeaponsNames()) {
+        if (name == "arrow") continue;  // the bow does not move; its arrows fly
+        SCOPED_TRACE(name);
+        breaker->SetWeapon(name);
+        for (const SpriteRenderer* small : smallEggs) EXPECT_TRUE(drawnAbove(small, tool)) << small->gameObject()->name;
+        egg->qtdeClicks = 0;  // no strike opens the egg
+        egg->numMovimento = 1;
+        Play("tap BigEgg\nframes 2\n");
+        ASSERT_TRUE(breaker->Move());
+        EXPECT_TRUE(drawnAbove(tool, bigEgg));
+        EXPECT_TRUE(drawnAbove(tool, crack));
+        Play("frames 120\n");
+        ASSERT_FALSE(breaker->Move());
+        for (const SpriteRenderer* small : smallEggs) EXPECT_TRUE(drawnAbove(small, tool)) << small->gameObject()->name;
+    }
+}
