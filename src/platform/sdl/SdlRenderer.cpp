@@ -186,18 +186,24 @@ SDL_Texture* SdlRenderer::DotTexture() {
 void SdlRenderer::Flush(SDL_Texture* texture, const SDL_Surface* picture) {
     if (!vertices_.empty() && texture) {
         const int count = static_cast<int>(indices_.size());
-        bool ours = target_ && CanDrawTrianglesLikeSdl(picture, target_, vertices_.data(), indices_.data(), count);
-        // Each piece is two triangles; one that SDL would copy as an upright rectangle leaves
+        const SDL_Vertex* v = vertices_.data();
+        bool ours = target_ && CanDrawTrianglesLikeSdl(picture, target_, v, indices_.data(), count);
+        // Each piece is two triangles, which SDL draws as such or, when they make an upright
+        // rectangle, copies; a rectangle it copies by other code than its scaled blit leaves
         // the whole batch to SDL.
         for (int i = 0; ours && i + 5 < count; i += 6) {
             const int first[3] = {indices_[i], indices_[i + 1], indices_[i + 2]};
             const int second[3] = {indices_[i + 3], indices_[i + 4], indices_[i + 5]};
-            ours = !SdlSeesRectangle(vertices_.data(), first, second);
+            ours = !SdlSeesRectangle(v, first, second) || CanCopyRectangleLikeSdl(picture, target_, v, first, second);
         }
-
         if (ours) {
             SDL_RenderFlush(renderer_);  // what SDL has queued lands first
-            DrawTrianglesLikeSdl(picture, target_, vertices_.data(), indices_.data(), count);
+            for (int i = 0; i + 5 < count; i += 6) {
+                const int first[3] = {indices_[i], indices_[i + 1], indices_[i + 2]};
+                const int second[3] = {indices_[i + 3], indices_[i + 4], indices_[i + 5]};
+                if (SdlSeesRectangle(v, first, second)) CopyRectangleLikeSdl(picture, target_, v, first, second);
+                else DrawTrianglesLikeSdl(picture, target_, v, &indices_[static_cast<std::size_t>(i)], 6);
+            }
         } else {
             SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
                                count);

@@ -190,7 +190,12 @@ void DrawTrianglesLikeSdl(const SDL_Surface* texture, SDL_Surface* target, const
     }
 }
 
-bool SdlSeesRectangle(const SDL_Vertex* vertices, const int (&first)[3], const int (&second)[3]) {
+namespace {
+
+// The corners SDL takes for the top-left (a) and bottom-right (b) of the rectangle two
+// triangles make; false when they make none to SDL.
+bool RectangleCorners(const SDL_Vertex* vertices, const int (&first)[3], const int (&second)[3], int& topLeft,
+                      int& bottomRight) {
     const int k0 = second[0], k1 = second[1], k2 = second[2];
     int shared = 0;
     for (int p : first)
@@ -210,8 +215,95 @@ bool SdlSeesRectangle(const SDL_Vertex* vertices, const int (&first)[3], const i
     };
     if (!rectangle(c) || !rectangle(c2)) return false;
     const int colour = ColourBits(vertices[a].color);
+    topLeft = a;
+    bottomRight = b;
     return colour == ColourBits(vertices[b].color) && colour == ColourBits(vertices[c].color) &&
            colour == ColourBits(vertices[c2].color);
+}
+
+// SDL's source and target rectangles for such a pair (SDL_SW_RenderGeometryRaw, then the
+// software renderer's copy command); false unless it blits them scaled inside the target.
+bool ScaledRectangle(const SDL_Surface* texture, const SDL_Surface* target, const SDL_Vertex* vertices,
+                     const int (&first)[3], const int (&second)[3], SDL_Rect& from, SDL_Rect& to) {
+    int a, b;
+    if (!RectangleCorners(vertices, first, second, a, b)) return false;
+    const float tw = static_cast<float>(texture->w), th = static_cast<float>(texture->h);
+    from.x = static_cast<int>(vertices[a].tex_coord.x * tw);
+    from.y = static_cast<int>(vertices[a].tex_coord.y * th);
+    from.w = static_cast<int>(vertices[b].tex_coord.x * tw - static_cast<float>(from.x));
+    from.h = static_cast<int>(vertices[b].tex_coord.y * th - static_cast<float>(from.y));
+    if (from.w <= 0 || from.h <= 0 || from.x < 0 || from.y < 0 || from.x + from.w > texture->w ||
+        from.y + from.h > texture->h)
+        return false;
+    const float x = vertices[a].position.x, y = vertices[a].position.y;
+    to.x = static_cast<int>(x);
+    to.y = static_cast<int>(y);
+    to.w = static_cast<int>(vertices[b].position.x - x);
+    to.h = static_cast<int>(vertices[b].position.y - y);
+    if (to.w <= 0 || to.h <= 0 || (to.w == from.w && to.h == from.h)) return false;
+    // Inside the target and its clip rectangle: SDL neither scales through a spare surface
+    // nor clips the rectangles (which rounds them anew).
+    const SDL_Rect& clip = target->clip_rect;
+    return to.x >= 0 && to.y >= 0 && to.x + to.w <= target->w && to.y + to.h <= target->h && to.x >= clip.x &&
+           to.y >= clip.y && to.x + to.w <= clip.x + clip.w && to.y + to.h <= clip.y + clip.h;
+}
+
+}  // namespace
+
+bool SdlSeesRectangle(const SDL_Vertex* vertices, const int (&first)[3], const int (&second)[3]) {
+    int a, b;
+    return RectangleCorners(vertices, first, second, a, b);
+}
+
+bool CanCopyRectangleLikeSdl(const SDL_Surface* texture, const SDL_Surface* target, const SDL_Vertex* vertices,
+                             const int (&first)[3], const int (&second)[3]) {
+    SDL_Rect from, to;
+    return ScaledRectangle(texture, target, vertices, first, second, from, to);
+}
+
+// SDL_Blit_Slow with nearest-pixel scaling, for RGBA32 onto RGBA32, blended, the texture's
+// colour and alpha modulation being the vertex colour.
+void CopyRectangleLikeSdl(const SDL_Surface* texture, SDL_Surface* target, const SDL_Vertex* vertices,
+                          const int (&first)[3], const int (&second)[3]) {
+    SDL_Rect from, to;
+    if (!ScaledRectangle(texture, target, vertices, first, second, from, to)) return;
+    const SDL_Color c = vertices[second[0]].color;
+    const bool modulateColour = c.r != 255 || c.g != 255 || c.b != 255;
+    const bool modulateAlpha = c.a != 255;
+    const Uint32 mr = c.r, mg = c.g, mb = c.b, ma = c.a;
+    const int incY = (from.h << 16) / to.h, incX = (from.w << 16) / to.w;
+    const auto* source = static_cast<const Uint8*>(texture->pixels) + from.y * texture->pitch + from.x * 4;
+    auto* row = static_cast<Uint8*>(target->pixels) + to.y * target->pitch + to.x * 4;
+    Uint32 posY = static_cast<Uint32>(incY / 2);
+    for (int y = 0; y < to.h; ++y, row += target->pitch, posY += static_cast<Uint32>(incY)) {
+        const Uint8* line = source + static_cast<int>(posY >> 16) * texture->pitch;
+        Uint32 posX = static_cast<Uint32>(incX / 2);
+        for (int x = 0; x < to.w; ++x, posX += static_cast<Uint32>(incX)) {
+            const Uint8* t = line + static_cast<int>(posX >> 16) * 4;
+            Uint8* p = row + x * 4;
+            Uint32 sr = t[0], sg = t[1], sb = t[2], sa = t[3];
+            if (!modulateColour && !modulateAlpha && (sa == 0 || sa == 255)) {
+                if (sa == 255) std::memcpy(p, t, 4);
+                continue;
+            }
+            Uint32 dr = p[0], dg = p[1], db = p[2], da = p[3];
+            if (modulateColour) {
+                sr = sr * mr / 255;
+                sg = sg * mg / 255;
+                sb = sb * mb / 255;
+            }
+            if (modulateAlpha) sa = sa * ma / 255;
+            if (sa < 255) {
+                sr = sr * sa / 255;
+                sg = sg * sa / 255;
+                sb = sb * sa / 255;
+            }
+            p[0] = static_cast<Uint8>(sr + ((255 - sa) * dr) / 255);
+            p[1] = static_cast<Uint8>(sg + ((255 - sa) * dg) / 255);
+            p[2] = static_cast<Uint8>(sb + ((255 - sa) * db) / 255);
+            p[3] = static_cast<Uint8>(sa + ((255 - sa) * da) / 255);
+        }
+    }
 }
 
 }  // namespace engine

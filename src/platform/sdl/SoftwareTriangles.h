@@ -23,4 +23,13 @@ void DrawTrianglesLikeSdl(const SDL_Surface* texture, SDL_Surface* target, const
 // call, takes them for an upright rectangle and copies it instead (its test, on positions).
 bool SdlSeesRectangle(const SDL_Vertex* vertices, const int (&first)[3], const int (&second)[3]);
 
+// Such a rectangle, when SDL would copy it scaled and wholly inside `target` (its nearest-
+// pixel blending blit): draws it as SDL does and returns true. False, drawing nothing, for
+// every other case (same size, mirrored, reaching past the target's edge), which SDL handles
+// by other code.
+bool CanCopyRectangleLikeSdl(const SDL_Surface* texture, const SDL_Surface* target, const SDL_Vertex* vertices,
+                             const int (&first)[3], const int (&second)[3]);
+void CopyRectangleLikeSdl(const SDL_Surface* texture, SDL_Surface* target, const SDL_Vertex* vertices,
+                          const int (&first)[3], const int (&second)[3]);
+
 }  // namespace engine

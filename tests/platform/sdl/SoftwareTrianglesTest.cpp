@@ -139,6 +139,43 @@ TEST_F(SoftwareTrianglesTest, ManyRandomQuadsStayExact) {
     EXPECT_GT(drawn, 250);
 }
 
+// Upright rectangles that SDL copies scaled (the background, buttons drawn smaller or larger):
+// the game's copy gives its pixels, and declines what SDL copies by other code.
+TEST_F(SoftwareTrianglesTest, ScaledUprightPicturesComeOutAsSdlCopiesThem) {
+    std::mt19937 random(19);
+    std::uniform_real_distribution<float> unit(0, 1);
+    int copied = 0;
+    for (int i = 0; i < 300; ++i) {
+        // Whole-pixel corners, as the renderer lays upright pictures.
+        const float w = std::round(1 + unit(random) * 150), h = std::round(1 + unit(random) * 120);
+        const float x = std::round(unit(random) * (340 - w)) - 20, y = std::round(unit(random) * (240 - h)) - 20;
+        const SDL_Color tint{static_cast<Uint8>(unit(random) < 0.3f ? 255 : unit(random) * 255),
+                             static_cast<Uint8>(unit(random) * 255), static_cast<Uint8>(unit(random) * 255),
+                             static_cast<Uint8>(unit(random) < 0.3f ? 255 : unit(random) * 255)};
+        // Part of the picture now and then, as an atlas frame would be.
+        const float u0 = unit(random) < 0.5f ? 0 : std::round(unit(random) * 20) / 64, u1 = 1 - u0 / 2;
+        SDL_Vertex v[4];
+        const float xs[4] = {x, x + w, x + w, x}, ys[4] = {y + h, y + h, y, y};
+        const float us[4] = {u0, u1, u1, u0}, ts[4] = {1, 1, 0, 0};
+        for (int k = 0; k < 4; ++k) v[k] = SDL_Vertex{{xs[k], ys[k]}, tint, {us[k], ts[k]}};
+        const int indices[6] = {3, 2, 1, 3, 1, 0};
+        ASSERT_TRUE(SdlSeesRectangle(v, {3, 2, 1}, {3, 1, 0}));
+        SDL_RenderGeometry(renderer_, texture_, v, 4, indices, 6);
+        SDL_RenderFlush(renderer_);
+        if (CanCopyRectangleLikeSdl(picture_, ours_, v, {3, 2, 1}, {3, 1, 0})) {
+            CopyRectangleLikeSdl(picture_, ours_, v, {3, 2, 1}, {3, 1, 0});
+            ++copied;
+        } else {
+            // Left to SDL: bring ours level with its result.
+            for (int row = 0; row < ours_->h; ++row)
+                std::memcpy(static_cast<Uint8*>(ours_->pixels) + row * ours_->pitch,
+                            static_cast<Uint8*>(theirs_->pixels) + row * theirs_->pitch, ours_->w * 4);
+        }
+        ASSERT_EQ(FirstDifference(), -1) << "rectangle " << i << ": " << w << " x " << h << " at " << x << ", " << y;
+    }
+    EXPECT_GT(copied, 150);
+}
+
 TEST_F(SoftwareTrianglesTest, UprightPairsAreLeftToSdlsRectangleCopy) {
     SDL_Vertex v[4];
     Corners({150, 100, 64, 48, 0, SDL_Color{255, 255, 255, 255}, false}, v);
