@@ -8,6 +8,7 @@ import { test, before, after } from 'node:test';
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
+import zlib from 'node:zlib';
 import { execFileSync } from 'node:child_process';
 import { fileURLToPath } from 'node:url';
 import { chromium } from 'playwright-core';
@@ -152,11 +153,31 @@ function pageBytes(product) {
   return fs.readdirSync(dir).reduce((n, f) => n + fs.statSync(path.join(dir, f)).size, 0);
 }
 
+// What the page weighs on the wire: scripts/serve compresses the page, its script and its
+// wasm; the data file (WebP and Ogg Vorbis) goes as it is.
+function pageWireBytes(product) {
+  const dir = path.join(webRoot, product);
+  return fs.readdirSync(dir).reduce((n, f) => {
+    const file = path.join(dir, f);
+    return n + (/\.(html|js|wasm)$/.test(f) ? zlib.gzipSync(fs.readFileSync(file), { level: 6 }).length : fs.statSync(file).size);
+  }, 0);
+}
+
+// Every picture and sound the page used so far was found and decoded: the game logs each one
+// that was not.
+async function assertAssetsLoaded(page) {
+  const log = await page.evaluate(() => Module.ztGameLog());
+  assert.ok(/audio: \d+ Hz/.test(log), `the page's audio never opened:\n${log.slice(-2000)}`);
+  const failed = log.split('\n').filter((l) => /cannot decode|cannot load|cannot read its length|not found|is not a PNG/.test(l));
+  assert.deepEqual(failed, [], 'pictures or sounds that failed in the page');
+}
+
 test('Quorvia: consent, play, the first creature by real clicks, and it survives a reload', { skip: !wanted.includes('quorvia') }, async () => {
   const context = await browser.newContext({ viewport: { width: 1280, height: 800 } });
   const page = await open(context, 'quorvia');
   figures.quorviaStartMs = Math.round(await page.evaluate(() => Module.ztFirstFrameAt));
   figures.quorviaBytes = pageBytes('quorvia');
+  figures.quorviaWireBytes = pageWireBytes('quorvia');
   assert.equal(await scene(page), 'Splash');
   await page.waitForTimeout(500);
   await shot(page, 'quorvia-consent.png');
@@ -203,6 +224,7 @@ test('Quorvia: consent, play, the first creature by real clicks, and it survives
   await tap(page, 'BigEgg').catch(() => {});
   await page.waitForTimeout(1500);
   await shot(page, 'quorvia-first-creature.png');
+  await assertAssetsLoaded(page);
 
   await page.waitForFunction(() => Module.ztSaved(), null, { timeout: 10000 });
   await page.reload();
@@ -238,6 +260,7 @@ for (const [product, sceneName, viewport] of [
     const page = await open(context, product);
     figures[`${product}StartMs`] = Math.round(await page.evaluate(() => Module.ztFirstFrameAt));
     figures[`${product}Bytes`] = pageBytes(product);
+    figures[`${product}WireBytes`] = pageWireBytes(product);
     await answerConsent(page, { touch: true });
     await play(page, { touch: true });
     await waitScene(page, sceneName);
@@ -245,6 +268,7 @@ for (const [product, sceneName, viewport] of [
     await shot(page, `${product}-first-game.png`);
     await page.waitForTimeout(4000);
     await shot(page, `${product}-first-game-later.png`);
+    await assertAssetsLoaded(page);
     await context.close();
   });
 }

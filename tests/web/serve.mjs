@@ -11,7 +11,7 @@ const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
   '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png',
 };
-// The data file is PNG and WAV, already dense (gzip takes 7% off it and seconds to do so).
+// The data file is WebP and Ogg Vorbis, already compressed (gzip would only cost seconds).
 const compressible = new Set(['.html', '.js', '.wasm']);
 
 export function startServer({ root, port = 0, host = '127.0.0.1' }) {

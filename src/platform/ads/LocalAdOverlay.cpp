@@ -50,7 +50,7 @@ DrawQuad Bar(Vector2 center, float halfLength, float halfWidth, float degrees, c
 
 const Sprite* Picture(Resources& res, const std::string& path) {
     // Looked up first, so that a picture the art has not drawn yet is not reported as missing.
-    return res.FindFile(path + ".png").empty() ? nullptr : res.LoadSprite(path);
+    return res.PictureFile(path).empty() ? nullptr : res.LoadSprite(path);
 }
 
 }  // namespace

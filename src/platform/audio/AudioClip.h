@@ -14,5 +14,10 @@ struct AudioClip {
 
 // Reads the length of a PCM WAV file; false when it is not one.
 bool ReadWavInfo(const std::string& file, AudioClip& clip);
+// Reads the length of an Ogg Vorbis file (the browser's smaller sounds) from its first and
+// last pages; false when it is not one.
+bool ReadOggInfo(const std::string& file, AudioClip& clip);
+// Either of the two, by what the file holds.
+bool ReadSoundInfo(const std::string& file, AudioClip& clip);
 
 }  // namespace engine

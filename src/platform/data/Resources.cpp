@@ -116,12 +116,12 @@ const Sprite* Resources::LoadSprite(const std::string& path) {
     auto it = sprites_.find(path);
     if (it != sprites_.end()) return it->second.get();
     std::unique_ptr<Sprite> sprite;
-    std::string file = FindFile(path + ".png");
+    std::string file = PictureFile(path);
     int w = 0, h = 0;
     if (file.empty()) {
         Log::Warning(Str("sprite \"", path, "\" not found"));
-    } else if (!ReadPngSize(file, w, h)) {
-        Log::Warning(Str("sprite \"", path, "\": ", file, " is not a PNG"));
+    } else if (!ReadPngSize(file, w, h) && !ReadWebpSize(file, w, h)) {
+        Log::Warning(Str("sprite \"", path, "\": ", file, " is not a PNG or WebP"));
     } else if (w <= 0 || h <= 0 || w > kMaxSpriteSide || h > kMaxSpriteSide) {
         // Decoding it would take gigabytes for a picture no screen shows: drawn as nothing.
         Log::Warning(Str("sprite \"", path, "\": ", file, " claims ", w, " x ", h, " pixels, more than ",
@@ -153,7 +153,7 @@ const AudioClip* Resources::LoadClip(const std::string& path) {
         clip = std::make_unique<AudioClip>();
         clip->path = path;
         clip->file = file;
-        if (!ReadWavInfo(file, *clip)) Log::Warning(Str("sound \"", path, "\": cannot read its length from ", file));
+        if (!ReadSoundInfo(file, *clip)) Log::Warning(Str("sound \"", path, "\": cannot read its length from ", file));
     }
     const AudioClip* out = clip.get();
     clips_[path] = std::move(clip);
@@ -212,6 +212,11 @@ const Prefab* Resources::LoadPrefab(const std::string& path) {
     return out;
 }
 
+std::string Resources::PictureFile(const std::string& path) const {
+    std::string file = FindFile(path + ".png");
+    return file.empty() ? FindFile(path + ".webp") : file;
+}
+
 std::string Resources::SceneFile(const std::string& sceneName) const {
     if (sceneName.empty() || sceneName.find('/') != std::string::npos) return "";
     return FindFile("scenes/" + sceneName + ".json");
@@ -233,6 +238,36 @@ bool ReadPngSize(const std::string& file, int& width, int& height) {
     };
     width = be(head + 16);
     height = be(head + 20);
+    return width > 0 && height > 0;
+}
+
+bool ReadWebpSize(const std::string& file, int& width, int& height) {
+    std::ifstream in(file, std::ios::binary);
+    unsigned char head[30];
+    if (!in.read(reinterpret_cast<char*>(head), 30)) return false;
+    if (std::memcmp(head, "RIFF", 4) != 0 || std::memcmp(head + 8, "WEBP", 4) != 0) return false;
+    auto le = [](const unsigned char* p, int bytes) {
+        std::uint32_t v = 0;
+        for (int i = bytes - 1; i >= 0; --i) v = v << 8 | p[i];
+        return v;
+    };
+    const unsigned char* chunk = head + 12;
+    const unsigned char* data = head + 20;
+    if (std::memcmp(chunk, "VP8X", 4) == 0) {  // extended (alpha): the canvas size, less one
+        width = static_cast<int>(le(data + 4, 3) + 1);
+        height = static_cast<int>(le(data + 7, 3) + 1);
+    } else if (std::memcmp(chunk, "VP8 ", 4) == 0) {  // lossy: after the frame tag and start code
+        if (data[3] != 0x9d || data[4] != 0x01 || data[5] != 0x2a) return false;
+        width = static_cast<int>(le(data + 6, 2) & 0x3fff);
+        height = static_cast<int>(le(data + 8, 2) & 0x3fff);
+    } else if (std::memcmp(chunk, "VP8L", 4) == 0) {  // lossless: 14 bits each, less one
+        if (data[0] != 0x2f) return false;
+        const std::uint32_t bits = le(data + 1, 4);
+        width = static_cast<int>((bits & 0x3fff) + 1);
+        height = static_cast<int>((bits >> 14 & 0x3fff) + 1);
+    } else {
+        return false;
+    }
     return width > 0 && height > 0;
 }
 

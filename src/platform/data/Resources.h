@@ -42,6 +42,9 @@ public:
 
     // The first root holding the relative path; "" when none does.
     std::string FindFile(const std::string& relative) const;
+    // The file of a picture: its PNG, else its WebP (the browser's smaller pictures); "" when
+    // neither is there.
+    std::string PictureFile(const std::string& path) const;
     const Sprite* LoadSprite(const std::string& path);
     const AudioClip* LoadClip(const std::string& path);
     const Prefab* LoadPrefab(const std::string& path);
@@ -72,5 +75,8 @@ const Prefab* LoadPrefab(const std::string& path);
 
 // Width and height of a PNG from its header; false when it is not a PNG.
 bool ReadPngSize(const std::string& file, int& width, int& height);
+// Width and height of a WebP (lossy, lossless or extended) from its header; false when it is
+// not a WebP.
+bool ReadWebpSize(const std::string& file, int& width, int& height);
 
 }  // namespace engine

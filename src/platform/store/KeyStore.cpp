@@ -253,7 +253,10 @@ int KeyStore::TryOpen(const std::string& file, std::string& why) {
         // The report is one line per fault, possibly many: keep the log line short.
         for (char& c : check)
             if (c == '\n') c = ' ';
-        if (check.size() > 200) check = check.substr(0, 200) + "...";
+        if (check.size() > 200) {
+            check.resize(200);
+            check += "...";
+        }
         why = "integrity check: " + check;
         return SQLITE_CORRUPT;
     }

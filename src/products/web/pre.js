@@ -35,6 +35,11 @@ if (typeof window === 'object' && typeof importScripts !== 'function') {
   });
   window.addEventListener('pagehide', function () { Module.ztStoreWritten(); });
 
+  // The game's log of this page's runs (the test reads it for pictures and sounds that failed).
+  Module.ztGameLog = function () {
+    try { return FS.readFile('/data/game.log', { encoding: 'utf8' }); } catch (e) { return ''; }
+  };
+
   // The first frame drawn: the loading text goes, and the test reads the start-up time.
   Module.ztFirstFrame = function () {
     Module.ztFirstFrameAt = performance.now();

@@ -65,7 +65,7 @@ Wave beam() {
     const double length = 3.0;
     Wave w(samplesOf(length), 0.f);
     Rng rng(503);
-    Biquad hp, lp;
+    Biquad hp;
     hp.highpass(2500, 0.7);
     Osc o, o2;
     for (size_t i = 0; i < w.size(); ++i) {
