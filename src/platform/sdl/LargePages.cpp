@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <map>
 #include <mutex>
 #include <unordered_map>
 #endif
@@ -18,6 +19,10 @@ namespace {
 
 constexpr std::size_t kLargePage = std::size_t(2) << 20;
 constexpr std::size_t kLarge = std::size_t(1) << 20;  // smaller blocks go to the C library
+// Freed blocks kept for the next ones, up to this much: a screenshot's buffers take the pages
+// its renderer's pictures had, and the next screenshot's pictures take them again, instead of
+// fresh memory the kernel must clear.
+constexpr std::size_t kSpareLimit = std::size_t(24) << 20;
 
 SDL_malloc_func gMalloc;
 SDL_calloc_func gCalloc;
@@ -33,6 +38,23 @@ std::unordered_map<void*, std::size_t>& Blocks() {
     static auto* blocks = new std::unordered_map<void*, std::size_t>;  // outlives every free
     return *blocks;
 }
+std::multimap<std::size_t, void*>& Spare() {  // by length
+    static auto* spare = new std::multimap<std::size_t, void*>;
+    return *spare;
+}
+std::size_t gSpareBytes = 0;
+
+// A kept block of at least `length` and at most twice it, the smallest such; null if none.
+void* TakeSpare(std::size_t length) {
+    std::lock_guard<std::mutex> lock(Lock());
+    auto it = Spare().lower_bound(length);
+    if (it == Spare().end() || it->first > 2 * length) return nullptr;
+    void* block = it->second;
+    gSpareBytes -= it->first;
+    Blocks().emplace(block, it->first);
+    Spare().erase(it);
+    return block;
+}
 
 std::size_t SizeOf(void* p) {
     std::lock_guard<std::mutex> lock(Lock());
@@ -40,10 +62,22 @@ std::size_t SizeOf(void* p) {
     return it == Blocks().end() ? 0 : it->second;
 }
 
-// A mapping of whole large pages, starting on a boundary (a block of 1.2 MB takes one: the
-// rest of it is never touched by SDL, but counts as resident). Zero-filled, as all fresh memory.
-void* MapLarge(std::size_t size) {
-    const std::size_t length = (size + kLargePage - 1) & ~(kLargePage - 1);
+// The length mapped for a block: up to a whole large page when that wastes at most a quarter
+// of one (the screen's 3.7 MB take 4), else up to whole small pages (6.3 MB take three large
+// pages and small ones after them).
+std::size_t MappedLength(std::size_t size) {
+    if (size % kLargePage >= kLargePage / 4 * 3) return (size + kLargePage - 1) & ~(kLargePage - 1);
+    return (size + 4095) & ~std::size_t(4095);
+}
+
+// A mapping that starts on a large-page boundary, so that every whole 2 MB of it can be one
+// page. Zero-filled, as all fresh memory.
+void* MapLarge(std::size_t size, bool zeroed) {
+    const std::size_t length = MappedLength(size);
+    if (void* kept = TakeSpare(length)) {
+        if (zeroed) std::memset(kept, 0, size);
+        return kept;
+    }
     void* raw = mmap(nullptr, length + kLargePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (raw == MAP_FAILED) return nullptr;
     const auto start = reinterpret_cast<std::uintptr_t>(raw);
@@ -62,14 +96,14 @@ void* MapLarge(std::size_t size) {
 
 void* SDLCALL Malloc(std::size_t size) {
     if (size < kLarge) return gMalloc(size);
-    void* p = MapLarge(size);
+    void* p = MapLarge(size, false);
     return p ? p : gMalloc(size);
 }
 
 void* SDLCALL Calloc(std::size_t count, std::size_t size) {
     if (size != 0 && count > SIZE_MAX / size) return nullptr;
     if (count * size < kLarge) return gCalloc(count, size);
-    void* p = MapLarge(count * size);
+    void* p = MapLarge(count * size, true);
     return p ? p : gCalloc(count, size);
 }
 
@@ -82,6 +116,11 @@ void SDLCALL Free(void* p) {
         if (it != Blocks().end()) {
             length = it->second;
             Blocks().erase(it);
+            if (gSpareBytes + length <= kSpareLimit) {
+                Spare().emplace(length, p);
+                gSpareBytes += length;
+                return;
+            }
         }
     }
     if (length) munmap(p, length);

@@ -387,8 +387,11 @@ OffscreenRenderer::~OffscreenRenderer() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
+void OffscreenRenderer::ReleasePictures() { drawer_.reset(); }
+
 void OffscreenRenderer::Render(Engine& engine) {
     if (!renderer_) return;
+    if (!drawer_) drawer_ = std::make_unique<SdlRenderer>(renderer_, surface_);
     BuildDrawFrame(engine, frame_);
     drawer_->Draw(frame_);
     // The software renderer queues its commands: make them land in the surface now.

@@ -65,6 +65,9 @@ public:
     const std::string& Error() const { return error_; }
     // Draws the current frame of the engine (which must be the current one) into Surface().
     void Render(Engine& engine);
+    // Frees the pictures' copies the drawing made (the next Render makes them again); the
+    // surface keeps the frame.
+    void ReleasePictures();
     // RGBA32 pixels, top row first, as SDL keeps them.
     SDL_Surface* Surface() const { return surface_; }
 
