@@ -5,7 +5,8 @@
 // which on a virtual machine cost more than all the decoding; in 2 MB pages it takes 512
 // times fewer. So SDL's allocations of a megabyte or more come from their own mapping that
 // the kernel is asked to back with large pages (where it has them: otherwise nothing
-// changes); smaller ones go to the C library as before.
+// changes), and freed ones are kept a while for the next; smaller ones go to the C library
+// as before.
 namespace engine {
 
 // Installs the allocator as SDL's. Call before anything else of SDL: a block SDL allocated
