@@ -40,14 +40,15 @@ std::string DataDir() {
 }
 
 // Runs quorvia headless for `frames` frames and writes the last one, each iteration a fresh
-// process; reports the peak resident memory of the last run.
+// process on a fresh store (a first start: the store is created, the consent panel shows);
+// reports the peak resident memory of the last run.
 void RunProduct(benchmark::State& state, const char* frames) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::string dir = DataDir();
     long rss = 0;
     for (auto _ : state) {
-        ChildRun r = Run({ZT_QUORVIA_BIN, "--headless", "--seed", "1", "--data-dir", dir, "--frames", frames,
-                          "--screenshot", dir + "/frame.png"});
+        ChildRun r = Run({ZT_QUORVIA_BIN, "--headless", "--seed", "1", "--fresh-data", "--data-dir", dir, "--frames",
+                          frames, "--screenshot", dir + "/frame.png"});
         if (r.status != 0) state.SkipWithError("quorvia failed");
         rss = r.maxRssKb;
     }

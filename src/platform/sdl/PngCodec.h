@@ -1,9 +1,10 @@
 #pragma once
 // PNG for the game's own needs, quicker than SDL_image's general code. Screenshots are encoded
 // for speed rather than size: no row filter search and a low zlib level, instead of a search
-// over every filter at level 6. Pictures are decoded without zlib's Adler-32 sum of the pixel
-// data (a good part of the decoding time), which the CRC of every chunk makes redundant: a
-// damaged file still fails.
+// over every filter at level 6. The generator's files (8-bit RGBA) are inflated by libdeflate
+// straight into the surface; other files go through libpng, without zlib's Adler-32 sum of the
+// pixel data (a good part of its time), which the CRC of every chunk makes redundant: a damaged
+// file still fails.
 #include <string>
 #include <vector>
 

@@ -6,7 +6,6 @@
 #include "platform/sdl/SdlBackend.h"
 
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <algorithm>
 #include <cctype>
@@ -261,6 +260,7 @@ bool SaveScreenshot(Engine& engine, const std::string& file, std::string& error)
         return false;
     }
     offscreen.Render(engine);
+    offscreen.ReleasePictures();  // their memory serves the encoding
     // Encoded into memory first: the file is written (and checked) by hand, so that a full
     // disk is reported.
     std::vector<unsigned char> png;

@@ -1,18 +1,23 @@
 #include "platform/sdl/SdlRenderer.h"
 
-#include <SDL_image.h>
-
+#include <sched.h>
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <mutex>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/sdl/PngCodec.h"
+#include "platform/sdl/SdlLibraries.h"
+#include "platform/sdl/SoftwareTriangles.h"
 
 namespace engine {
 namespace {
@@ -34,6 +39,18 @@ Vector2 Bilinear(const Vector2 (&c)[4], float s, float t) {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
+// The processors this process may run on (taskset counts), at most `cap`.
+int UsableProcessors(int cap) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::clamp(CPU_COUNT(&set), 1, cap);
+#else
+    (void)cap;
+#endif
+    return 1;
+}
+
 // Decoded pictures, shared by every renderer of the run (the window's, each screenshot's): a
 // file is decoded once. Keyed by path, size and time of change, so that a file rewritten
 // during the run is read again.
@@ -45,22 +62,61 @@ public:
     }
     // Null (with SDL's error set) when the file cannot be read; the surface stays owned here.
     SDL_Surface* Get(const std::string& file) {
+        const std::string key = Key(file);
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            auto it = surfaces_.find(key);
+            if (it != surfaces_.end()) return it->second;
+        }
+        // Decoded unlocked, so that several files can be at once (Prefetch).
+        std::string why;
+        SDL_Surface* image = DecodePng(file, why);
+        if (!image) {  // not a PNG after all: SDL_image knows more kinds
+            const ImageLibrary* images = Images();
+            image = images ? images->Load(file.c_str()) : nullptr;
+        }
+        if (!image) return nullptr;  // a failure is tried again by the next renderer
+        std::lock_guard<std::mutex> lock(mutex_);
+        auto [it, added] = surfaces_.emplace(key, image);
+        if (!added) SDL_FreeSurface(image);  // another thread was quicker: the same pixels
+        return it->second;
+    }
+    // Decodes those of `files` not decoded yet on up to four processors at once: a frame's
+    // pictures are ready in the time of the largest few. Each file gives the same surface
+    // whichever thread decodes it. Failures are left for Get to report.
+    void Prefetch(std::vector<std::string> files) {
+        {
+            std::lock_guard<std::mutex> lock(mutex_);
+            files.erase(std::remove_if(files.begin(), files.end(),
+                                       [this](const std::string& f) { return surfaces_.count(Key(f)) > 0; }),
+                        files.end());
+        }
+        const int threads = std::min(UsableProcessors(4), static_cast<int>(files.size()));
+        if (threads < 2) return;  // Get decodes them one by one as they are drawn
+        std::atomic<std::size_t> next{0};
+        auto work = [&] {
+            for (std::size_t i; (i = next++) < files.size();) Get(files[i]);
+        };
+        std::vector<std::thread> helpers;
+        try {
+            for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
+        } catch (const std::system_error&) {
+            // No thread to be had: this one does the rest.
+        }
+        work();
+        for (std::thread& h : helpers) h.join();
+    }
+
+private:
+    static std::string Key(const std::string& file) {
         struct stat st {};
         std::string key = file;
         if (::stat(file.c_str(), &st) == 0)
             key += Str("|", static_cast<long long>(st.st_size), "|", static_cast<long long>(st.st_mtim.tv_sec), ".",
                        static_cast<long long>(st.st_mtim.tv_nsec));
-        std::lock_guard<std::mutex> lock(mutex_);
-        auto it = surfaces_.find(key);
-        if (it != surfaces_.end()) return it->second;
-        std::string why;
-        SDL_Surface* image = DecodePng(file, why);
-        if (!image) image = IMG_Load(file.c_str());  // not a PNG after all: SDL_image knows more kinds
-        if (image) surfaces_.emplace(key, image);  // a failure is tried again by the next renderer
-        return image;
+        return key;
     }
 
-private:
     std::mutex mutex_;
     std::unordered_map<std::string, SDL_Surface*> surfaces_;
 };
@@ -72,37 +128,37 @@ DecodedImages& Decoded() {
 
 }  // namespace
 
-void EnsureImageCodecs() {
-    static std::once_flag once;
-    std::call_once(once, [] {
-        if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0)
-            Log::Warning(Str("PNG support did not initialise: ", IMG_GetError()));
-    });
-}
-
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
-    EnsureImageCodecs();
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(nullptr) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
         maxPiece_ = kSoftwarePiece;
+        target_ = target;
+    }
 }
 
 SdlRenderer::~SdlRenderer() {
-    for (auto& [file, texture] : textures_)
-        if (texture) SDL_DestroyTexture(texture);
+    for (auto& [file, loaded] : textures_)
+        if (loaded.texture) SDL_DestroyTexture(loaded.texture);
     if (dot_) SDL_DestroyTexture(dot_);
 }
 
-SDL_Texture* SdlRenderer::TextureFor(const Sprite* sprite) {
-    if (!sprite) return DotTexture();
+SdlRenderer::Loaded SdlRenderer::TextureFor(const Sprite* sprite) {
+    if (!sprite) return {DotTexture(), nullptr};
     auto it = textures_.find(sprite->file);
     if (it != textures_.end()) return it->second;
-    SDL_Texture* texture = nullptr;
-    if (SDL_Surface* image = Decoded().Get(sprite->file)) texture = SDL_CreateTextureFromSurface(renderer_, image);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    else Log::Warning(Str("sprite \"", sprite->path, "\": cannot load ", sprite->file, ": ", SDL_GetError()));
-    textures_.emplace(sprite->file, texture);
-    return texture;
+    Loaded loaded;
+    if (SDL_Surface* image = Decoded().Get(sprite->file)) {
+        loaded.texture = SDL_CreateTextureFromSurface(renderer_, image);
+        loaded.picture = image;
+    }
+    if (loaded.texture) {
+        SDL_SetTextureBlendMode(loaded.texture, SDL_BLENDMODE_BLEND);
+    } else {
+        Log::Warning(Str("sprite \"", sprite->path, "\": cannot load ", sprite->file, ": ", SDL_GetError()));
+        loaded = {};
+    }
+    textures_.emplace(sprite->file, loaded);
+    return loaded;
 }
 
 SDL_Texture* SdlRenderer::DotTexture() {
@@ -127,10 +183,32 @@ SDL_Texture* SdlRenderer::DotTexture() {
     return dot_;
 }
 
-void SdlRenderer::Flush(SDL_Texture* texture) {
-    if (!vertices_.empty() && texture)
-        SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()),
-                           indices_.data(), static_cast<int>(indices_.size()));
+void SdlRenderer::Flush(SDL_Texture* texture, const SDL_Surface* picture) {
+    if (!vertices_.empty() && texture) {
+        const int count = static_cast<int>(indices_.size());
+        const SDL_Vertex* v = vertices_.data();
+        bool ours = target_ && CanDrawTrianglesLikeSdl(picture, target_, v, indices_.data(), count);
+        // Each piece is two triangles, which SDL draws as such or, when they make an upright
+        // rectangle, copies; a rectangle it copies by other code than its scaled blit leaves
+        // the whole batch to SDL.
+        for (int i = 0; ours && i + 5 < count; i += 6) {
+            const int first[3] = {indices_[i], indices_[i + 1], indices_[i + 2]};
+            const int second[3] = {indices_[i + 3], indices_[i + 4], indices_[i + 5]};
+            ours = !SdlSeesRectangle(v, first, second) || CanCopyRectangleLikeSdl(picture, target_, v, first, second);
+        }
+        if (ours) {
+            SDL_RenderFlush(renderer_);  // what SDL has queued lands first
+            for (int i = 0; i + 5 < count; i += 6) {
+                const int first[3] = {indices_[i], indices_[i + 1], indices_[i + 2]};
+                const int second[3] = {indices_[i + 3], indices_[i + 4], indices_[i + 5]};
+                if (SdlSeesRectangle(v, first, second)) CopyRectangleLikeSdl(picture, target_, v, first, second);
+                else DrawTrianglesLikeSdl(picture, target_, v, &indices_[static_cast<std::size_t>(i)], 6);
+            }
+        } else {
+            SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                               count);
+        }
+    }
     vertices_.clear();
     indices_.clear();
 }
@@ -145,9 +223,29 @@ void SdlRenderer::Draw(const DrawFrame& frame) {
     const SDL_Rect view{0, 0, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight)};
     SDL_RenderFillRect(renderer_, &view);
 
+    // The pictures this frame shows for the first time, decoded side by side before drawing
+    // (largest first, so that the processors finish together).
+    {
+        std::vector<const Sprite*> fresh;
+        std::unordered_set<std::string> seen;
+        for (const DrawQuad& q : frame.quads)
+            if (q.sprite && textures_.count(q.sprite->file) == 0 && seen.insert(q.sprite->file).second)
+                fresh.push_back(q.sprite);
+        if (fresh.size() > 1) {
+            std::stable_sort(fresh.begin(), fresh.end(), [](const Sprite* a, const Sprite* b) {
+                return static_cast<long>(a->width) * a->height > static_cast<long>(b->width) * b->height;
+            });
+            std::vector<std::string> files;
+            for (const Sprite* s : fresh) files.push_back(s->file);
+            Decoded().Prefetch(std::move(files));
+        }
+    }
+
     SDL_Texture* batch = nullptr;
+    const SDL_Surface* batchPicture = nullptr;
     const Sprite* lastSprite = nullptr;
     SDL_Texture* lastTexture = nullptr;
+    const SDL_Surface* lastPicture = nullptr;
     int width = 0, height = 0;  // of lastTexture
     bool haveLast = false;
     for (const DrawQuad& q : frame.quads) {
@@ -155,18 +253,20 @@ void SdlRenderer::Draw(const DrawFrame& frame) {
         if (haveLast && q.sprite == lastSprite) {
             texture = lastTexture;
         } else {
-            texture = TextureFor(q.sprite);
+            const Loaded loaded = TextureFor(q.sprite);
+            texture = loaded.texture;
             if (texture != lastTexture && (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0))
                 width = height = 0;
             lastSprite = q.sprite;
             lastTexture = texture;
+            lastPicture = loaded.picture;
             haveLast = true;
         }
         if (!texture) continue;
         SDL_Rect whole;
         if (maxPiece_ > 0 && WholePixels(q, width, height, whole)) {
             // Drawn as a plain copy, in its place in the order: what is batched goes first.
-            Flush(batch);
+            Flush(batch, batchPicture);
             batch = nullptr;
             const SDL_Color c{ToByte(q.tint.r), ToByte(q.tint.g), ToByte(q.tint.b), ToByte(q.tint.a)};
             SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -177,12 +277,13 @@ void SdlRenderer::Draw(const DrawFrame& frame) {
             continue;
         }
         if (texture != batch) {
-            Flush(batch);
+            Flush(batch, batchPicture);
             batch = texture;
+            batchPicture = lastPicture;
         }
         AddQuad(q, width, height);
     }
-    Flush(batch);
+    Flush(batch, batchPicture);
 }
 
 bool SdlRenderer::WholePixels(const DrawQuad& q, int textureWidth, int textureHeight, SDL_Rect& out) {
@@ -266,7 +367,6 @@ void SdlRenderer::AddQuad(const DrawQuad& q, int textureWidth, int textureHeight
 }
 
 OffscreenRenderer::OffscreenRenderer() {
-    EnsureImageCodecs();
     surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight),
                                               32, SDL_PIXELFORMAT_RGBA32);
     if (!surface_) {
@@ -278,7 +378,7 @@ OffscreenRenderer::OffscreenRenderer() {
         error_ = Str("cannot make a software renderer: ", SDL_GetError());
         return;
     }
-    drawer_ = std::make_unique<SdlRenderer>(renderer_);
+    drawer_ = std::make_unique<SdlRenderer>(renderer_, surface_);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
@@ -287,8 +387,11 @@ OffscreenRenderer::~OffscreenRenderer() {
     if (surface_) SDL_FreeSurface(surface_);
 }
 
+void OffscreenRenderer::ReleasePictures() { drawer_.reset(); }
+
 void OffscreenRenderer::Render(Engine& engine) {
     if (!renderer_) return;
+    if (!drawer_) drawer_ = std::make_unique<SdlRenderer>(renderer_, surface_);
     BuildDrawFrame(engine, frame_);
     drawer_->Draw(frame_);
     // The software renderer queues its commands: make them land in the surface now.

@@ -18,8 +18,10 @@ class Engine;
 
 class SdlRenderer {
 public:
-    // Draws on `renderer`, which it does not own; its textures die with this object.
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    // Draws on `renderer`, which it does not own; its textures die with this object. A
+    // software renderer's target surface, when given, lets turned sprites be drawn straight
+    // into it (SoftwareTriangles.h: SDL's pixels, at a quarter of the cost).
+    explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -29,15 +31,20 @@ public:
     void Draw(const DrawFrame& frame);
 
 private:
-    SDL_Texture* TextureFor(const Sprite* sprite);
+    struct Loaded {
+        SDL_Texture* texture = nullptr;
+        const SDL_Surface* picture = nullptr;  // its decoded pixels (owned by the run's cache)
+    };
+    Loaded TextureFor(const Sprite* sprite);
     SDL_Texture* DotTexture();
-    void Flush(SDL_Texture* texture);
+    void Flush(SDL_Texture* texture, const SDL_Surface* picture);
     void AddQuad(const DrawQuad& quad, int textureWidth, int textureHeight);
     static bool WholePixels(const DrawQuad& quad, int textureWidth, int textureHeight, SDL_Rect& out);
 
     SDL_Renderer* renderer_;
+    SDL_Surface* target_;
     // By file: a sprite that failed to load stays null and is reported once.
-    std::unordered_map<std::string, SDL_Texture*> textures_;
+    std::unordered_map<std::string, Loaded> textures_;
     SDL_Texture* dot_ = nullptr;
     float maxPiece_ = 0;  // screen pixels; 0: quads are drawn whole
     std::vector<SDL_Vertex> vertices_;
@@ -58,6 +65,9 @@ public:
     const std::string& Error() const { return error_; }
     // Draws the current frame of the engine (which must be the current one) into Surface().
     void Render(Engine& engine);
+    // Frees the pictures' copies the drawing made (the next Render makes them again); the
+    // surface keeps the frame.
+    void ReleasePictures();
     // RGBA32 pixels, top row first, as SDL keeps them.
     SDL_Surface* Surface() const { return surface_; }
 
@@ -68,8 +78,5 @@ private:
     DrawFrame frame_;
     std::string error_;
 };
-
-// PNG loading and saving, initialised once for the process.
-void EnsureImageCodecs();
 
 }  // namespace engine

@@ -1,0 +1,190 @@
+// The software renderer's turned sprites drawn by the game's own triangle code must be
+// SDL's pixels exactly: the same quads through SDL_RenderGeometry and through
+// DrawTrianglesLikeSdl, onto the same background, compared byte for byte.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cmath>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "platform/sdl/SoftwareTriangles.h"
+
+using namespace engine;
+
+namespace {
+
+SDL_Surface* Picture(int w, int h, unsigned seed) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    std::mt19937 random(seed);
+    for (int y = 0; y < h; ++y) {
+        auto* row = static_cast<Uint8*>(s->pixels) + y * s->pitch;
+        for (int x = 0; x < w; ++x) {
+            const unsigned v = random();
+            row[4 * x] = static_cast<Uint8>(x * 5 + (v & 15));
+            row[4 * x + 1] = static_cast<Uint8>(y * 7);
+            row[4 * x + 2] = static_cast<Uint8>(v >> 8);
+            // Opaque, clear and everything between, as the game's soft-edged pictures are.
+            const int kind = (x / 5 + y / 7) % 4;
+            row[4 * x + 3] = kind == 0 ? 255 : kind == 1 ? 0 : static_cast<Uint8>(v >> 16);
+        }
+    }
+    return s;
+}
+
+struct Quad {
+    float cx, cy, w, h, degrees;
+    SDL_Color tint;
+    bool mirrored;
+};
+
+// A turned rectangle as the game sends it: corners bottom-left, bottom-right, top-right,
+// top-left (y down the surface), the whole picture, two triangles from the top-left corner.
+void Corners(const Quad& q, SDL_Vertex (&v)[4]) {
+    const float a = q.degrees * 3.14159265f / 180.0f, c = std::cos(a), s = std::sin(a);
+    const float dx[4] = {-q.w / 2, q.w / 2, q.w / 2, -q.w / 2}, dy[4] = {q.h / 2, q.h / 2, -q.h / 2, -q.h / 2};
+    const float u[4] = {0, 1, 1, 0}, t[4] = {1, 1, 0, 0};
+    for (int i = 0; i < 4; ++i) {
+        v[i].position = {q.cx + dx[i] * c - dy[i] * s, q.cy + dx[i] * s + dy[i] * c};
+        v[i].color = q.tint;
+        v[i].tex_coord = {q.mirrored ? 1 - u[i] : u[i], t[i]};
+    }
+}
+
+class SoftwareTrianglesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        picture_ = Picture(64, 48, 7);
+        theirs_ = Picture(300, 200, 11);
+        ours_ = SDL_ConvertSurfaceFormat(theirs_, SDL_PIXELFORMAT_RGBA32, 0);
+        renderer_ = SDL_CreateSoftwareRenderer(theirs_);
+        ASSERT_NE(renderer_, nullptr) << SDL_GetError();
+        texture_ = SDL_CreateTextureFromSurface(renderer_, picture_);
+        ASSERT_NE(texture_, nullptr) << SDL_GetError();
+        SDL_SetTextureBlendMode(texture_, SDL_BLENDMODE_BLEND);
+    }
+    void TearDown() override {
+        SDL_DestroyTexture(texture_);
+        SDL_DestroyRenderer(renderer_);
+        SDL_FreeSurface(theirs_);
+        SDL_FreeSurface(ours_);
+        SDL_FreeSurface(picture_);
+    }
+
+    // Draws the quad both ways; false (drawn by neither) when SDL would copy it as a rectangle.
+    bool Draw(const Quad& q) {
+        SDL_Vertex v[4];
+        Corners(q, v);
+        const int indices[6] = {3, 2, 1, 3, 1, 0};
+        if (SdlSeesRectangle(v, {3, 2, 1}, {3, 1, 0})) return false;
+        EXPECT_TRUE(CanDrawTrianglesLikeSdl(picture_, ours_, v, indices, 6));
+        SDL_RenderGeometry(renderer_, texture_, v, 4, indices, 6);
+        SDL_RenderFlush(renderer_);
+        DrawTrianglesLikeSdl(picture_, ours_, v, indices, 6);
+        return true;
+    }
+
+    // The first differing pixel, or -1.
+    long FirstDifference() const {
+        for (int y = 0; y < ours_->h; ++y)
+            if (std::memcmp(static_cast<Uint8*>(ours_->pixels) + y * ours_->pitch,
+                            static_cast<Uint8*>(theirs_->pixels) + y * theirs_->pitch, ours_->w * 4) != 0)
+                for (int x = 0; x < ours_->w; ++x)
+                    if (std::memcmp(static_cast<Uint8*>(ours_->pixels) + y * ours_->pitch + 4 * x,
+                                    static_cast<Uint8*>(theirs_->pixels) + y * theirs_->pitch + 4 * x, 4) != 0)
+                        return static_cast<long>(y) * ours_->w + x;
+        return -1;
+    }
+
+    SDL_Surface* picture_ = nullptr;
+    SDL_Surface* theirs_ = nullptr;
+    SDL_Surface* ours_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+};
+
+TEST_F(SoftwareTrianglesTest, TurnedPicturesComeOutAsSdlDrawsThem) {
+    const SDL_Color white{255, 255, 255, 255}, tinted{255, 200, 120, 255}, faded{255, 255, 255, 90},
+        both{40, 180, 255, 170};
+    const Quad cases[] = {
+        {150, 100, 64, 48, 30, white, false},         // a picture at its own size, turned
+        {150, 100, 200, 150, 7.5f, white, false},     // scaled up, a little turned
+        {150, 100, 20, 15, 123, white, false},        // scaled down
+        {150.3f, 99.6f, 90, 70, -41, tinted, false},  // off the pixel grid, tinted
+        {150, 100, 90, 70, 200, faded, true},         // half see-through, mirrored
+        {10, 190, 160, 120, 63, both, false},         // partly off the surface
+        {150, 100, 400, 300, 0.4f, both, false},      // larger than the surface, barely turned
+        {150, 100, 2, 3, 45, white, false},           // a few pixels
+    };
+    for (const Quad& q : cases) {
+        ASSERT_TRUE(Draw(q)) << "the case at " << q.degrees << " degrees is an upright rectangle to SDL";
+        ASSERT_EQ(FirstDifference(), -1) << "turned " << q.degrees << " degrees";
+    }
+}
+
+TEST_F(SoftwareTrianglesTest, ManyRandomQuadsStayExact) {
+    std::mt19937 random(2026);
+    std::uniform_real_distribution<float> place(-40, 340), size(1, 260), angle(-180, 180), unit(0, 1);
+    int drawn = 0;
+    for (int i = 0; i < 300; ++i) {
+        const Quad q{place(random), place(random) * 0.7f, size(random), size(random), angle(random),
+                     SDL_Color{static_cast<Uint8>(unit(random) * 255), static_cast<Uint8>(unit(random) * 255),
+                               static_cast<Uint8>(unit(random) * 255), static_cast<Uint8>(unit(random) * 255)},
+                     unit(random) < 0.5f};
+        if (Draw(q)) ++drawn;
+        ASSERT_EQ(FirstDifference(), -1) << "quad " << i;
+    }
+    EXPECT_GT(drawn, 250);
+}
+
+// Upright rectangles that SDL copies scaled (the background, buttons drawn smaller or larger):
+// the game's copy gives its pixels, and declines what SDL copies by other code.
+TEST_F(SoftwareTrianglesTest, ScaledUprightPicturesComeOutAsSdlCopiesThem) {
+    std::mt19937 random(19);
+    std::uniform_real_distribution<float> unit(0, 1);
+    int copied = 0;
+    for (int i = 0; i < 300; ++i) {
+        // Whole-pixel corners, as the renderer lays upright pictures.
+        const float w = std::round(1 + unit(random) * 150), h = std::round(1 + unit(random) * 120);
+        const float x = std::round(unit(random) * (340 - w)) - 20, y = std::round(unit(random) * (240 - h)) - 20;
+        const SDL_Color tint{static_cast<Uint8>(unit(random) < 0.3f ? 255 : unit(random) * 255),
+                             static_cast<Uint8>(unit(random) * 255), static_cast<Uint8>(unit(random) * 255),
+                             static_cast<Uint8>(unit(random) < 0.3f ? 255 : unit(random) * 255)};
+        // Part of the picture now and then, as an atlas frame would be.
+        const float u0 = unit(random) < 0.5f ? 0 : std::round(unit(random) * 20) / 64, u1 = 1 - u0 / 2;
+        SDL_Vertex v[4];
+        const float xs[4] = {x, x + w, x + w, x}, ys[4] = {y + h, y + h, y, y};
+        const float us[4] = {u0, u1, u1, u0}, ts[4] = {1, 1, 0, 0};
+        for (int k = 0; k < 4; ++k) v[k] = SDL_Vertex{{xs[k], ys[k]}, tint, {us[k], ts[k]}};
+        const int indices[6] = {3, 2, 1, 3, 1, 0};
+        ASSERT_TRUE(SdlSeesRectangle(v, {3, 2, 1}, {3, 1, 0}));
+        SDL_RenderGeometry(renderer_, texture_, v, 4, indices, 6);
+        SDL_RenderFlush(renderer_);
+        if (CanCopyRectangleLikeSdl(picture_, ours_, v, {3, 2, 1}, {3, 1, 0})) {
+            CopyRectangleLikeSdl(picture_, ours_, v, {3, 2, 1}, {3, 1, 0});
+            ++copied;
+        } else {
+            // Left to SDL: bring ours level with its result.
+            for (int row = 0; row < ours_->h; ++row)
+                std::memcpy(static_cast<Uint8*>(ours_->pixels) + row * ours_->pitch,
+                            static_cast<Uint8*>(theirs_->pixels) + row * theirs_->pitch, ours_->w * 4);
+        }
+        ASSERT_EQ(FirstDifference(), -1) << "rectangle " << i << ": " << w << " x " << h << " at " << x << ", " << y;
+    }
+    EXPECT_GT(copied, 150);
+}
+
+TEST_F(SoftwareTrianglesTest, UprightPairsAreLeftToSdlsRectangleCopy) {
+    SDL_Vertex v[4];
+    Corners({150, 100, 64, 48, 0, SDL_Color{255, 255, 255, 255}, false}, v);
+    EXPECT_TRUE(SdlSeesRectangle(v, {3, 2, 1}, {3, 1, 0}));
+    Corners({150, 100, 64, 48, 30, SDL_Color{255, 255, 255, 255}, false}, v);
+    EXPECT_FALSE(SdlSeesRectangle(v, {3, 2, 1}, {3, 1, 0}));
+    // Two triangles that share one corner only are no rectangle, whatever their shape.
+    Corners({150, 100, 64, 48, 0, SDL_Color{255, 255, 255, 255}, false}, v);
+    EXPECT_FALSE(SdlSeesRectangle(v, {3, 2, 1}, {0, 1, 1}));
+}
+
+}  // namespace
