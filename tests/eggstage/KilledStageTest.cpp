@@ -82,10 +82,12 @@ void ExpectConsistent(const std::map<std::string, Row>& keys) {
 }
 
 int RunGame(const std::string& data, const std::string& script, const std::string& killAt) {
-    std::string cmd = "cd '" + data + "' && exec env SDL_AUDIODRIVER=dummy";
-    if (!killAt.empty()) cmd += " ZT_STORE_KILL='" + killAt + "'";
-    cmd += std::string(" '") + ZT_QUORVIA_BINARY + "' --headless --seed 1 --clock '2026-12-23 10:00' --data-dir '" +
-           data + "/store' --script '" + script + "' >'" + data + "/out.log' 2>&1";
+    // Built by appending: g++ 12 warns falsely of bounds on chains of "a" + s + "b".
+    std::string cmd = "cd '";
+    cmd.append(data).append("' && exec env SDL_AUDIODRIVER=dummy");
+    if (!killAt.empty()) cmd.append(" ZT_STORE_KILL='").append(killAt).append("'");
+    cmd.append(" '").append(ZT_QUORVIA_BINARY).append("' --headless --seed 1 --clock '2026-12-23 10:00' --data-dir '");
+    cmd.append(data).append("/store' --script '").append(script).append("' >'").append(data).append("/out.log' 2>&1");
     return std::system(cmd.c_str());
 }
 

@@ -26,7 +26,11 @@ public:
         std::filesystem::create_directories(p.parent_path());
         std::ofstream(p) << text;
     }
-    void Scene(const std::string& name, const std::string& json) const { Write("scenes/" + name + ".json", json); }
+    void Scene(const std::string& name, const std::string& json) const {
+        std::string path = "scenes/";  // appended: g++ 12 warns falsely of bounds on "a" + s + "b"
+        path.append(name).append(".json");
+        Write(path, json);
+    }
     std::unique_ptr<engine::Resources> MakeResources() const {
         return std::make_unique<engine::Resources>(std::vector<std::string>{root_});
     }
