@@ -399,11 +399,28 @@ struct LocalAdNetworkCore : std::enable_shared_from_this<LocalAdNetworkCore> {
 
 // --- the ads ---
 
+namespace {
+// An ad's way into its network for one call from the game: the network held, locked, and
+// attached to the running engine's frame; empty once the network is gone.
+class LockedCore {
+public:
+    explicit LockedCore(const std::weak_ptr<LocalAdNetworkCore>& weak) : core_(weak.lock()) {
+        if (!core_) return;
+        lock_ = std::unique_lock<std::mutex>(core_->mutex);
+        core_->Attach();
+    }
+    explicit operator bool() const { return core_ != nullptr; }
+    LocalAdNetworkCore* operator->() const { return core_.get(); }
+
+private:
+    std::shared_ptr<LocalAdNetworkCore> core_;
+    std::unique_lock<std::mutex> lock_;
+};
+}  // namespace
+
 void LocalBanner::LoadAd(const AdRequest& request) {
-    auto core = core_.lock();
+    LockedCore core(core_);
     if (!core) return;
-    std::lock_guard<std::mutex> lock(core->mutex);
-    core->Attach();
     core->Load(*this, request, [](LocalBanner& b, bool filled) {
         if (filled) b.OnAdLoaded.Raise();
         else b.OnAdFailedToLoad.Raise(kNoFill);
@@ -411,38 +428,30 @@ void LocalBanner::LoadAd(const AdRequest& request) {
 }
 
 void LocalBanner::Show() {
-    auto core = core_.lock();
+    LockedCore core(core_);
     if (!core) return;
-    std::lock_guard<std::mutex> lock(core->mutex);
-    core->Attach();
     hidden = false;
     core->UpdateOverlay();
 }
 
 void LocalBanner::Hide() {
-    auto core = core_.lock();
+    LockedCore core(core_);
     if (!core) return;
-    std::lock_guard<std::mutex> lock(core->mutex);
-    core->Attach();
     hidden = true;
     core->UpdateOverlay();
 }
 
 void LocalBanner::Destroy() {
-    auto core = core_.lock();
+    LockedCore core(core_);
     if (!core) return;
-    std::lock_guard<std::mutex> lock(core->mutex);
-    core->Attach();
     state.destroyed = true;
     state.load = LoadState::None;
     core->UpdateOverlay();
 }
 
 void LocalInterstitial::LoadAd(const AdRequest& request) {
-    auto core = core_.lock();
+    LockedCore core(core_);
     if (!core) return;
-    std::lock_guard<std::mutex> lock(core->mutex);
-    core->Attach();
     core->Load(*this, request, [](LocalInterstitial& i, bool filled) {
         if (filled) i.OnAdLoaded.Raise();
         else i.OnAdFailedToLoad.Raise(kNoFill);
@@ -450,18 +459,14 @@ void LocalInterstitial::LoadAd(const AdRequest& request) {
 }
 
 bool LocalInterstitial::IsLoaded() const {
-    auto core = core_.lock();
+    LockedCore core(core_);
     if (!core) return false;
-    std::lock_guard<std::mutex> lock(core->mutex);
-    core->Attach();
     return !state.destroyed && state.load == LoadState::Loaded;
 }
 
 void LocalInterstitial::Show() {
-    auto core = core_.lock();
+    LockedCore core(core_);
     if (!core) return;
-    std::lock_guard<std::mutex> lock(core->mutex);
-    core->Attach();
     if (state.destroyed || state.load != LoadState::Loaded) {
         Log::Warning("local ad network: an interstitial that has not loaded was shown; nothing to show");
         return;
@@ -478,20 +483,16 @@ void LocalInterstitial::Show() {
 }
 
 void LocalInterstitial::Destroy() {
-    auto core = core_.lock();
+    LockedCore core(core_);
     if (!core) return;
-    std::lock_guard<std::mutex> lock(core->mutex);
-    core->Attach();
     // One on screen stays there until the player closes it; the network holds it till then.
     state.destroyed = true;
     state.load = LoadState::None;
 }
 
 void LocalRewardedVideo::LoadAd(const AdRequest& request, const std::string& /*adUnitId*/) {
-    auto core = core_.lock();
+    LockedCore core(core_);
     if (!core) return;
-    std::lock_guard<std::mutex> lock(core->mutex);
-    core->Attach();
     core->Load(*this, request, [](LocalRewardedVideo& v, bool filled) {
         if (filled) v.OnAdLoaded.Raise();
         else v.OnAdFailedToLoad.Raise(kNoFill);
@@ -499,18 +500,14 @@ void LocalRewardedVideo::LoadAd(const AdRequest& request, const std::string& /*a
 }
 
 bool LocalRewardedVideo::IsLoaded() const {
-    auto core = core_.lock();
+    LockedCore core(core_);
     if (!core) return false;
-    std::lock_guard<std::mutex> lock(core->mutex);
-    core->Attach();
     return state.load == LoadState::Loaded;
 }
 
 void LocalRewardedVideo::Show() {
-    auto core = core_.lock();
+    LockedCore core(core_);
     if (!core) return;
-    std::lock_guard<std::mutex> lock(core->mutex);
-    core->Attach();
     if (state.load != LoadState::Loaded) {
         Log::Warning("local ad network: a rewarded video that has not loaded was shown; nothing to show");
         return;
