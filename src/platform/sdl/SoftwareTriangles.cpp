@@ -42,6 +42,40 @@ Quotient Divide(std::int64_t n, std::int64_t d) {
     return {q, r};
 }
 
+// SDL's blending of one texel onto one pixel with the vertex colour as its colour and alpha
+// modulation: the arithmetic of its general blit loops, step for step.
+struct Tint {
+    explicit Tint(const SDL_Color& c)
+        : modulateColour(c.r != 255 || c.g != 255 || c.b != 255), modulateAlpha(c.a != 255),
+          mr(c.r), mg(c.g), mb(c.b), ma(c.a) {}
+    void Blend(const Uint8* t, Uint8* p) const {
+        Uint32 sr = t[0], sg = t[1], sb = t[2], sa = t[3];
+        // What the arithmetic below gives for a clear or an opaque texel, untinted.
+        if (!modulateColour && !modulateAlpha && (sa == 0 || sa == 255)) {
+            if (sa == 255) std::memcpy(p, t, 4);
+            return;
+        }
+        const Uint32 dr = p[0], dg = p[1], db = p[2], da = p[3];
+        if (modulateColour) {
+            sr = sr * mr / 255;
+            sg = sg * mg / 255;
+            sb = sb * mb / 255;
+        }
+        if (modulateAlpha) sa = sa * ma / 255;
+        if (sa < 255) {
+            sr = sr * sa / 255;
+            sg = sg * sa / 255;
+            sb = sb * sa / 255;
+        }
+        p[0] = static_cast<Uint8>(sr + ((255 - sa) * dr) / 255);
+        p[1] = static_cast<Uint8>(sg + ((255 - sa) * dg) / 255);
+        p[2] = static_cast<Uint8>(sb + ((255 - sa) * db) / 255);
+        p[3] = static_cast<Uint8>(sa + ((255 - sa) * da) / 255);
+    }
+    bool modulateColour, modulateAlpha;
+    Uint32 mr, mg, mb, ma;
+};
+
 // One triangle: SDL_SW_BlitTriangle and its general blending loop, for RGBA32 onto RGBA32
 // with one colour, step for step. Within the triangle every barycentric weight is at least 0
 // and they sum to the area, so the texel numerators are never negative and SDL's truncating
@@ -99,9 +133,7 @@ void Blit(const SDL_Surface* src, Point s0, Point s1, Point s2, SDL_Surface* dst
     auto wrapped = [](int a, int b) { return static_cast<int>(static_cast<unsigned>(a) * static_cast<unsigned>(b)); };
     const std::int64_t s2AreaX = wrapped(s2.x, area), s2AreaY = wrapped(s2.y, area);
 
-    const bool modulateColour = c.r != 255 || c.g != 255 || c.b != 255;
-    const bool modulateAlpha = c.a != 255;
-    const Uint32 mr = c.r, mg = c.g, mb = c.b, ma = c.a;
+    const Tint tint(c);
 
     // The texel numerators change by a constant from pixel to pixel.
     const std::int64_t stepX = std::int64_t(d2d1y) * s2s0x + std::int64_t(d0d2y) * s2s1x;
@@ -118,35 +150,8 @@ void Blit(const SDL_Surface* src, Point s0, Point s1, Point s2, SDL_Surface* dst
         for (int x = 0; x < box.w; ++x) {
             if (w0 + bias0 >= 0 && w1 + bias1 >= 0 && w2 + bias2 >= 0) {
                 const Uint8* t = texels + v.q * texPitch + u.q * 4;
-                Uint32 sr = t[0], sg = t[1], sb = t[2], sa = t[3];
-                Uint8* p = row + x * 4;
-                // What the arithmetic below gives for a clear or an opaque texel, untinted.
-                if (!modulateColour && !modulateAlpha && (sa == 0 || sa == 255)) {
-                    if (sa == 255) std::memcpy(p, t, 4);
-                    goto next;
-                }
-                Uint32 dr = p[0], dg = p[1], db = p[2], da = p[3];
-                if (modulateColour) {
-                    sr = sr * mr / 255;
-                    sg = sg * mg / 255;
-                    sb = sb * mb / 255;
-                }
-                if (modulateAlpha) sa = sa * ma / 255;
-                if (sa < 255) {
-                    sr = sr * sa / 255;
-                    sg = sg * sa / 255;
-                    sb = sb * sa / 255;
-                }
-                dr = sr + ((255 - sa) * dr) / 255;
-                dg = sg + ((255 - sa) * dg) / 255;
-                db = sb + ((255 - sa) * db) / 255;
-                da = sa + ((255 - sa) * da) / 255;
-                p[0] = static_cast<Uint8>(dr);
-                p[1] = static_cast<Uint8>(dg);
-                p[2] = static_cast<Uint8>(db);
-                p[3] = static_cast<Uint8>(da);
+                tint.Blend(t, row + x * 4);
             }
-        next:
             w0 += d2d1y;
             w1 += d0d2y;
             w2 += d1d0y;
@@ -268,9 +273,7 @@ void CopyRectangleLikeSdl(const SDL_Surface* texture, SDL_Surface* target, const
     SDL_Rect from, to;
     if (!ScaledRectangle(texture, target, vertices, first, second, from, to)) return;
     const SDL_Color c = vertices[second[0]].color;
-    const bool modulateColour = c.r != 255 || c.g != 255 || c.b != 255;
-    const bool modulateAlpha = c.a != 255;
-    const Uint32 mr = c.r, mg = c.g, mb = c.b, ma = c.a;
+    const Tint tint(c);
     const int incY = (from.h << 16) / to.h, incX = (from.w << 16) / to.w;
     const auto* source = static_cast<const Uint8*>(texture->pixels) + from.y * texture->pitch + from.x * 4;
     auto* row = static_cast<Uint8*>(target->pixels) + to.y * target->pitch + to.x * 4;
@@ -280,28 +283,7 @@ void CopyRectangleLikeSdl(const SDL_Surface* texture, SDL_Surface* target, const
         Uint32 posX = static_cast<Uint32>(incX / 2);
         for (int x = 0; x < to.w; ++x, posX += static_cast<Uint32>(incX)) {
             const Uint8* t = line + static_cast<int>(posX >> 16) * 4;
-            Uint8* p = row + x * 4;
-            Uint32 sr = t[0], sg = t[1], sb = t[2], sa = t[3];
-            if (!modulateColour && !modulateAlpha && (sa == 0 || sa == 255)) {
-                if (sa == 255) std::memcpy(p, t, 4);
-                continue;
-            }
-            Uint32 dr = p[0], dg = p[1], db = p[2], da = p[3];
-            if (modulateColour) {
-                sr = sr * mr / 255;
-                sg = sg * mg / 255;
-                sb = sb * mb / 255;
-            }
-            if (modulateAlpha) sa = sa * ma / 255;
-            if (sa < 255) {
-                sr = sr * sa / 255;
-                sg = sg * sa / 255;
-                sb = sb * sa / 255;
-            }
-            p[0] = static_cast<Uint8>(sr + ((255 - sa) * dr) / 255);
-            p[1] = static_cast<Uint8>(sg + ((255 - sa) * dg) / 255);
-            p[2] = static_cast<Uint8>(sb + ((255 - sa) * db) / 255);
-            p[3] = static_cast<Uint8>(sa + ((255 - sa) * da) / 255);
+            tint.Blend(t, row + x * 4);
         }
     }
 }
