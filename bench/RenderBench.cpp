@@ -132,9 +132,10 @@ void BM_SoftwareFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftwareFrame)->ArgName("turned_tinted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_AcceleratedFrame(benchmark::State& state) {
-    Scene& scene = TheScene();
-    scene.Style(state.range(0) != 0);
+// Runs `body` on an accelerated renderer in a hidden 720 x 1280 window, labelled with the
+// renderer's name; skips the benchmark where there is no display or no such renderer.
+template <class Body>
+void WithAcceleratedRenderer(benchmark::State& state, Body body) {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         state.SkipWithError((std::string("no display: ") + SDL_GetError()).c_str());
         return;
@@ -144,18 +145,28 @@ void BM_AcceleratedFrame(benchmark::State& state) {
     SDL_Renderer* renderer = nullptr;
     if (driver == "offscreen" || driver == "dummy") {
         state.SkipWithError(("no display: SDL has only its \"" + driver + "\" video driver").c_str());
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return;
-    }
-    window = SDL_CreateWindow("RenderBench", 0, 0, 720, 1280, SDL_WINDOW_HIDDEN);
-    if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer) {
-        state.SkipWithError((std::string("no accelerated renderer: ") + SDL_GetError()).c_str());
     } else {
-        SDL_RendererInfo info;
-        SDL_GetRendererInfo(renderer, &info);
-        state.SetLabel(info.name);
-        SDL_RenderSetLogicalSize(renderer, 720, 1280);
+        window = SDL_CreateWindow("RenderBench", 0, 0, 720, 1280, SDL_WINDOW_HIDDEN);
+        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+        if (!renderer) {
+            state.SkipWithError((std::string("no accelerated renderer: ") + SDL_GetError()).c_str());
+        } else {
+            SDL_RendererInfo info;
+            SDL_GetRendererInfo(renderer, &info);
+            state.SetLabel(info.name);
+            SDL_RenderSetLogicalSize(renderer, 720, 1280);
+            body(renderer);
+            SDL_DestroyRenderer(renderer);
+        }
+    }
+    if (window) SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+void BM_AcceleratedFrame(benchmark::State& state) {
+    Scene& scene = TheScene();
+    scene.Style(state.range(0) != 0);
+    WithAcceleratedRenderer(state, [&](SDL_Renderer* renderer) {
         {
             SdlRenderer drawer(renderer);
             DrawFrame frame;
@@ -171,10 +182,7 @@ void BM_AcceleratedFrame(benchmark::State& state) {
             }
         }
         state.SetItemsProcessed(state.iterations() * kSprites);
-        SDL_DestroyRenderer(renderer);
-    }
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    });
 }
 BENCHMARK(BM_AcceleratedFrame)->ArgName("turned_tinted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
@@ -277,31 +285,7 @@ void BM_SoftwareEngineVsPlainSdl(benchmark::State& state) {
 BENCHMARK(BM_SoftwareEngineVsPlainSdl)->ArgName("turned_tinted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_AcceleratedEngineVsPlainSdl(benchmark::State& state) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        state.SkipWithError((std::string("no display: ") + SDL_GetError()).c_str());
-        return;
-    }
-    const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    if (driver == "offscreen" || driver == "dummy") {
-        state.SkipWithError(("no display: SDL has only its \"" + driver + "\" video driver").c_str());
-    } else {
-        window = SDL_CreateWindow("RenderBench", 0, 0, 720, 1280, SDL_WINDOW_HIDDEN);
-        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
-        if (!renderer) {
-            state.SkipWithError((std::string("no accelerated renderer: ") + SDL_GetError()).c_str());
-        } else {
-            SDL_RendererInfo info;
-            SDL_GetRendererInfo(renderer, &info);
-            state.SetLabel(info.name);
-            SDL_RenderSetLogicalSize(renderer, 720, 1280);
-            CompareWithPlainSdl(state, renderer);
-            SDL_DestroyRenderer(renderer);
-        }
-    }
-    if (window) SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    WithAcceleratedRenderer(state, [&](SDL_Renderer* renderer) { CompareWithPlainSdl(state, renderer); });
 }
 BENCHMARK(BM_AcceleratedEngineVsPlainSdl)->ArgName("turned_tinted")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
