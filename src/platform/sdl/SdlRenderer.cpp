@@ -187,26 +187,38 @@ void SdlRenderer::Flush(SDL_Texture* texture, const SDL_Surface* picture) {
     if (!vertices_.empty() && texture) {
         const int count = static_cast<int>(indices_.size());
         const SDL_Vertex* v = vertices_.data();
-        bool ours = target_ && CanDrawTrianglesLikeSdl(picture, target_, v, indices_.data(), count);
-        // Each piece is two triangles, which SDL draws as such or, when they make an upright
-        // rectangle, copies; a rectangle it copies by other code than its scaled blit leaves
-        // the whole batch to SDL.
-        for (int i = 0; ours && i + 5 < count; i += 6) {
-            const int first[3] = {indices_[i], indices_[i + 1], indices_[i + 2]};
-            const int second[3] = {indices_[i + 3], indices_[i + 4], indices_[i + 5]};
-            ours = !SdlSeesRectangle(v, first, second) || CanCopyRectangleLikeSdl(picture, target_, v, first, second);
-        }
-        if (ours) {
-            SDL_RenderFlush(renderer_);  // what SDL has queued lands first
+        const int vertexCount = static_cast<int>(vertices_.size());
+        const bool ours = target_ && CanDrawTrianglesLikeSdl(picture, target_, v, indices_.data(), count);
+        if (!ours) {
+            SDL_RenderGeometry(renderer_, texture, v, vertexCount, indices_.data(), count);
+        } else {
+            // Each piece is two triangles, which SDL draws as such or, when they make an upright
+            // rectangle, copies. Pieces share no corners, so SDL pairs the triangles piece by
+            // piece whether it is given them together or apart: a rectangle SDL copies by other
+            // code than its scaled blit (one reaching past the edge, say) goes to SDL alone, in
+            // its place in the order, and every other piece is drawn here.
+            int sdlFrom = -1;  // first index of the run of pieces left to SDL
+            auto handOver = [&](int end) {
+                if (sdlFrom < 0) return;
+                SDL_RenderGeometry(renderer_, texture, v, vertexCount, &indices_[static_cast<std::size_t>(sdlFrom)],
+                                   end - sdlFrom);
+                SDL_RenderFlush(renderer_);  // what SDL has queued lands before what is drawn here
+                sdlFrom = -1;
+            };
+            SDL_RenderFlush(renderer_);
             for (int i = 0; i + 5 < count; i += 6) {
                 const int first[3] = {indices_[i], indices_[i + 1], indices_[i + 2]};
                 const int second[3] = {indices_[i + 3], indices_[i + 4], indices_[i + 5]};
-                if (SdlSeesRectangle(v, first, second)) CopyRectangleLikeSdl(picture, target_, v, first, second);
+                const bool rectangle = SdlSeesRectangle(v, first, second);
+                if (rectangle && !CanCopyRectangleLikeSdl(picture, target_, v, first, second)) {
+                    if (sdlFrom < 0) sdlFrom = i;
+                    continue;
+                }
+                handOver(i);
+                if (rectangle) CopyRectangleLikeSdl(picture, target_, v, first, second);
                 else DrawTrianglesLikeSdl(picture, target_, v, &indices_[static_cast<std::size_t>(i)], 6);
             }
-        } else {
-            SDL_RenderGeometry(renderer_, texture, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
-                               count);
+            handOver(count);
         }
     }
     vertices_.clear();
