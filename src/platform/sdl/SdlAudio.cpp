@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +10,6 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/sdl/SdlLibraries.h"
 
 namespace engine {
 namespace {
@@ -22,39 +22,33 @@ int MixVolume(const AudioSource& s) {
 
 SdlAudio::~SdlAudio() {
     if (!open_) return;
-    const MixerLibrary& mix = *Mixer();
-    mix.HaltChannel(-1);
+    Mix_HaltChannel(-1);
     for (auto& [source, voice] : voices_)
-        if (voice.chunk) mix.FreeChunk(voice.chunk);
+        if (voice.chunk) Mix_FreeChunk(voice.chunk);
     for (auto& [file, chunk] : decoded_)
-        if (chunk) mix.FreeChunk(chunk);
-    mix.CloseAudio();
+        if (chunk) Mix_FreeChunk(chunk);
+    Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudio::Open() {
     if (tried_) return open_;
     tried_ = true;
-    const MixerLibrary* mix = Mixer();
-    if (!mix) {
-        Log::Warning(Str("no audio (", SDL_GetError(), "): the game plays silently"));
-        return false;
-    }
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(Str("no audio (", SDL_GetError(), "): the game plays silently"));
         return false;
     }
     // Small buffers: a tap's sound must follow the tap closely.
-    if (mix->OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
         Log::Warning(Str("no audio device (", Mix_GetError(), "): the game plays silently"));
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return false;
     }
     Uint16 format = 0;
     int channels = 0;
-    mix->QuerySpec(&frequency_, &format, &channels);
+    Mix_QuerySpec(&frequency_, &format, &channels);
     frameBytes_ = channels * static_cast<int>(SDL_AUDIO_BITSIZE(format)) / 8;
-    mix->AllocateChannels(kChannels);
+    Mix_AllocateChannels(kChannels);
     channelBusy_.assign(kChannels, false);
     open_ = true;
     Log::Info(Str("audio: ", frequency_, " Hz, ", channels, " channels"));
@@ -64,7 +58,7 @@ bool SdlAudio::Open() {
 Mix_Chunk* SdlAudio::Decoded(const std::string& file) {
     auto it = decoded_.find(file);
     if (it != decoded_.end()) return it->second;
-    Mix_Chunk* chunk = Mixer()->LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
+    Mix_Chunk* chunk = Mix_LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
     if (!chunk) Log::Warning(Str("cannot decode the sound ", file, ": ", Mix_GetError()));
     decoded_.emplace(file, chunk);
     return chunk;
@@ -77,23 +71,22 @@ int SdlAudio::FreeChannel() const {
 }
 
 int SdlAudio::ActiveChannels() const {
-    return open_ ? Mixer()->Playing(-1) : 0;
+    return open_ ? Mix_Playing(-1) : 0;
 }
 
 void SdlAudio::Halt(Voice& voice) {
     if (voice.channel >= 0) {
         // Halting locks the mixer, so the chunk is no longer read once it returns.
-        Mixer()->HaltChannel(voice.channel);
+        Mix_HaltChannel(voice.channel);
         channelBusy_[static_cast<std::size_t>(voice.channel)] = false;
         voice.channel = -1;
     }
-    if (voice.chunk) Mixer()->FreeChunk(voice.chunk);
+    if (voice.chunk) Mix_FreeChunk(voice.chunk);
     voice.chunk = nullptr;
     voice.rotated.clear();
 }
 
 void SdlAudio::Start(const AudioSource& source, Voice& voice) {
-    const MixerLibrary& mix = *Mixer();
     Mix_Chunk* full = source.clip ? Decoded(source.clip->file) : nullptr;
     if (!full || full->alen == 0 || frameBytes_ <= 0) return;
     const Uint32 total = full->alen - full->alen % static_cast<Uint32>(frameBytes_);
@@ -102,10 +95,10 @@ void SdlAudio::Start(const AudioSource& source, Voice& voice) {
     if (source.loop && offset > 0 && offset < total) {
         voice.rotated.assign(full->abuf + offset, full->abuf + total);
         voice.rotated.insert(voice.rotated.end(), full->abuf, full->abuf + offset);
-        voice.chunk = mix.QuickLoad_RAW(voice.rotated.data(), total);
+        voice.chunk = Mix_QuickLoad_RAW(voice.rotated.data(), total);
     } else if (source.loop || offset < total) {
         const Uint32 start = source.loop ? 0 : offset;
-        voice.chunk = mix.QuickLoad_RAW(full->abuf + start, total - start);
+        voice.chunk = Mix_QuickLoad_RAW(full->abuf + start, total - start);
     }
     if (!voice.chunk) return;
     const int channel = FreeChannel();
@@ -113,8 +106,8 @@ void SdlAudio::Start(const AudioSource& source, Voice& voice) {
         Halt(voice);  // more sounds at once than channels: this one stays silent
         return;
     }
-    mix.Volume(channel, MixVolume(source));
-    if (mix.PlayChannelTimed(channel, voice.chunk, source.loop ? -1 : 0, -1) < 0) {
+    Mix_Volume(channel, MixVolume(source));
+    if (Mix_PlayChannelTimed(channel, voice.chunk, source.loop ? -1 : 0, -1) < 0) {
         Halt(voice);
         return;
     }
@@ -124,19 +117,18 @@ void SdlAudio::Start(const AudioSource& source, Voice& voice) {
 
 void SdlAudio::Sync(Engine& engine) {
     if (!open_) return;
-    const MixerLibrary& mix = *Mixer();
     if (engine.Paused()) {
-        if (!pausedAll_) mix.Pause(-1);
+        if (!pausedAll_) Mix_Pause(-1);
         pausedAll_ = true;
         return;
     }
-    if (pausedAll_) mix.Resume(-1);
+    if (pausedAll_) Mix_Resume(-1);
     pausedAll_ = false;
 
     // Channels that ran to their end give their channel back but keep their serial, so a
     // source that the clock still calls playing for a moment is not started again.
     for (auto& [source, voice] : voices_)
-        if (voice.channel >= 0 && !mix.Playing(voice.channel)) Halt(voice);
+        if (voice.channel >= 0 && !Mix_Playing(voice.channel)) Halt(voice);
 
     ++pass_;
     for (const AudioSource* source : engine.Registry<AudioSource>()) {
@@ -157,7 +149,7 @@ void SdlAudio::Sync(Engine& engine) {
         Voice& voice = voices_[source];
         voice.seen = pass_;
         if (it != voices_.end() && voice.serial == source->Serial()) {
-            if (voice.channel >= 0) mix.Volume(voice.channel, MixVolume(*source));
+            if (voice.channel >= 0) Mix_Volume(voice.channel, MixVolume(*source));
             continue;
         }
         Halt(voice);

@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include <sched.h>
+#include <SDL_image.h>
 #include <sys/stat.h>
 
 #include <algorithm>
@@ -16,7 +17,6 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
 #include "platform/sdl/PngCodec.h"
-#include "platform/sdl/SdlLibraries.h"
 #include "platform/sdl/SoftwareTriangles.h"
 
 namespace engine {
@@ -71,10 +71,7 @@ public:
         // Decoded unlocked, so that several files can be at once (Prefetch).
         std::string why;
         SDL_Surface* image = DecodePng(file, why);
-        if (!image) {  // not a PNG after all: SDL_image knows more kinds
-            const ImageLibrary* images = Images();
-            image = images ? images->Load(file.c_str()) : nullptr;
-        }
+        if (!image) image = IMG_Load(file.c_str());  // not a PNG after all: SDL_image knows more kinds
         if (!image) return nullptr;  // a failure is tried again by the next renderer
         std::lock_guard<std::mutex> lock(mutex_);
         auto [it, added] = surfaces_.emplace(key, image);
