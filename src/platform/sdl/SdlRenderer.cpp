@@ -71,7 +71,15 @@ public:
         // Decoded unlocked, so that several files can be at once (Prefetch).
         std::string why;
         SDL_Surface* image = DecodePng(file, why);
-        if (!image) image = IMG_Load(file.c_str());  // not a PNG after all: SDL_image knows more kinds
+        if (!image) {  // not a PNG after all: SDL_image knows more kinds
+            image = IMG_Load(file.c_str());
+            // In the layout every picture has, which the software renderer draws straight from.
+            if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
+                SDL_Surface* converted = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
+                SDL_FreeSurface(image);
+                image = converted;
+            }
+        }
         if (!image) return nullptr;  // a failure is tried again by the next renderer
         std::lock_guard<std::mutex> lock(mutex_);
         auto [it, added] = surfaces_.emplace(key, image);
@@ -131,37 +139,47 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer
         maxPiece_ = kSoftwarePiece;
         target_ = target;
     }
+    // The hint SDL reads when it makes a texture (the window asks for linear scaling).
+    const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
+    nearest_ = !quality || SDL_strcmp(quality, "0") == 0 || SDL_strcasecmp(quality, "nearest") == 0;
 }
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [file, loaded] : textures_)
         if (loaded.texture) SDL_DestroyTexture(loaded.texture);
-    if (dot_) SDL_DestroyTexture(dot_);
+    if (dot_.texture) SDL_DestroyTexture(dot_.texture);
+    if (dotPicture_) SDL_FreeSurface(dotPicture_);
 }
 
-SdlRenderer::Loaded SdlRenderer::TextureFor(const Sprite* sprite) {
-    if (!sprite) return {DotTexture(), nullptr};
+SdlRenderer::Loaded* SdlRenderer::TextureFor(const Sprite* sprite) {
+    if (!sprite) return Dot();
     auto it = textures_.find(sprite->file);
-    if (it != textures_.end()) return it->second;
+    if (it != textures_.end()) return &it->second;
     Loaded loaded;
-    if (SDL_Surface* image = Decoded().Get(sprite->file)) {
-        loaded.texture = SDL_CreateTextureFromSurface(renderer_, image);
-        loaded.picture = image;
-    }
+    loaded.picture = Decoded().Get(sprite->file);
+    if (!loaded.picture) Log::Warning(Str("sprite \"", sprite->path, "\": cannot load ", sprite->file, ": ", SDL_GetError()));
+    Loaded& stored = textures_.emplace(sprite->file, loaded).first->second;
+    if (!target_) Texture(stored);  // an accelerated renderer draws everything itself
+    return &stored;
+}
+
+SDL_Texture* SdlRenderer::Texture(Loaded& loaded) {
+    if (loaded.texture || !loaded.picture || loaded.reported) return loaded.texture;
+    loaded.texture = SDL_CreateTextureFromSurface(renderer_, const_cast<SDL_Surface*>(loaded.picture));
     if (loaded.texture) {
         SDL_SetTextureBlendMode(loaded.texture, SDL_BLENDMODE_BLEND);
     } else {
-        Log::Warning(Str("sprite \"", sprite->path, "\": cannot load ", sprite->file, ": ", SDL_GetError()));
-        loaded = {};
+        Log::Warning(Str("cannot make a texture of a ", loaded.picture->w, " x ", loaded.picture->h,
+                         " picture: ", SDL_GetError()));
+        loaded.reported = true;
     }
-    textures_.emplace(sprite->file, loaded);
-    return loaded;
+    return loaded.texture;
 }
 
-SDL_Texture* SdlRenderer::DotTexture() {
-    if (dot_) return dot_;
+SdlRenderer::Loaded* SdlRenderer::Dot() {
+    if (dotPicture_) return &dot_;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_RGBA32);
-    if (!s) return nullptr;
+    if (!s) return &dot_;
     // White with a solid core that fades smoothly to nothing at the rim; the tint colours it.
     const float r = kDotSize / 2.0f;
     for (int y = 0; y < kDotSize; ++y) {
@@ -174,40 +192,49 @@ SDL_Texture* SdlRenderer::DotTexture() {
             p[3] = ToByte(t * t * (3 - 2 * t));
         }
     }
-    dot_ = SDL_CreateTextureFromSurface(renderer_, s);
-    SDL_FreeSurface(s);
-    if (dot_) SDL_SetTextureBlendMode(dot_, SDL_BLENDMODE_BLEND);
-    return dot_;
+    dotPicture_ = s;
+    dot_.picture = s;
+    if (!target_) Texture(dot_);
+    return &dot_;
 }
 
-void SdlRenderer::Flush(SDL_Texture* texture, const SDL_Surface* picture) {
-    if (!vertices_.empty() && texture) {
+bool SdlRenderer::Direct(const Loaded& loaded) const {
+    return target_ && loaded.picture && loaded.picture->format->format == SDL_PIXELFORMAT_RGBA32 &&
+           target_->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(loaded.picture) && !SDL_MUSTLOCK(target_);
+}
+
+void SdlRenderer::Flush(Loaded* batch) {
+    if (!vertices_.empty() && batch) {
         const int count = static_cast<int>(indices_.size());
         const SDL_Vertex* v = vertices_.data();
         const int vertexCount = static_cast<int>(vertices_.size());
-        const bool ours = target_ && CanDrawTrianglesLikeSdl(picture, target_, v, indices_.data(), count);
-        if (!ours) {
-            SDL_RenderGeometry(renderer_, texture, v, vertexCount, indices_.data(), count);
+        const SDL_Surface* picture = batch->picture;
+        if (!Direct(*batch) || !CanDrawTrianglesLikeSdl(picture, target_, v, indices_.data(), count)) {
+            if (SDL_Texture* texture = Texture(*batch)) {
+                SDL_RenderGeometry(renderer_, texture, v, vertexCount, indices_.data(), count);
+                if (target_) SDL_RenderFlush(renderer_);  // in the target before what is drawn there next
+            }
         } else {
             // Each piece is two triangles, which SDL draws as such or, when they make an upright
             // rectangle, copies. Pieces share no corners, so SDL pairs the triangles piece by
             // piece whether it is given them together or apart: a rectangle SDL copies by other
-            // code than its scaled blit (one reaching past the edge, say) goes to SDL alone, in
-            // its place in the order, and every other piece is drawn here.
+            // code than is written here goes to SDL alone, in its place in the order, and every
+            // other piece is drawn here.
             int sdlFrom = -1;  // first index of the run of pieces left to SDL
             auto handOver = [&](int end) {
                 if (sdlFrom < 0) return;
-                SDL_RenderGeometry(renderer_, texture, v, vertexCount, &indices_[static_cast<std::size_t>(sdlFrom)],
-                                   end - sdlFrom);
-                SDL_RenderFlush(renderer_);  // what SDL has queued lands before what is drawn here
+                if (SDL_Texture* texture = Texture(*batch)) {
+                    SDL_RenderGeometry(renderer_, texture, v, vertexCount, &indices_[static_cast<std::size_t>(sdlFrom)],
+                                       end - sdlFrom);
+                    SDL_RenderFlush(renderer_);
+                }
                 sdlFrom = -1;
             };
-            SDL_RenderFlush(renderer_);
             for (int i = 0; i + 5 < count; i += 6) {
                 const int first[3] = {indices_[i], indices_[i + 1], indices_[i + 2]};
                 const int second[3] = {indices_[i + 3], indices_[i + 4], indices_[i + 5]};
                 const bool rectangle = SdlSeesRectangle(v, first, second);
-                if (rectangle && !CanCopyRectangleLikeSdl(picture, target_, v, first, second)) {
+                if (rectangle && !CanCopyRectangleLikeSdl(picture, target_, v, first, second, nearest_)) {
                     if (sdlFrom < 0) sdlFrom = i;
                     continue;
                 }
@@ -223,14 +250,20 @@ void SdlRenderer::Flush(SDL_Texture* texture, const SDL_Surface* picture) {
 }
 
 void SdlRenderer::Draw(const DrawFrame& frame) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
     const Color& bg = frame.background;
     // The camera's alpha means nothing on screen: the view is always opaque.
-    SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
     const SDL_Rect view{0, 0, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight)};
-    SDL_RenderFillRect(renderer_, &view);
+    if (target_) {
+        // SDL's clear and fill, straight into the target: black (the letterbox), then the view.
+        if (target_->w > view.w || target_->h > view.h) SDL_FillRect(target_, nullptr, SDL_MapRGBA(target_->format, 0, 0, 0, 255));
+        SDL_FillRect(target_, &view, SDL_MapRGBA(target_->format, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255));
+    } else {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderClear(renderer_);
+        SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+        SDL_RenderFillRect(renderer_, &view);
+    }
 
     // The pictures this frame shows for the first time, decoded side by side before drawing
     // (largest first, so that the processors finish together).
@@ -250,49 +283,48 @@ void SdlRenderer::Draw(const DrawFrame& frame) {
         }
     }
 
-    SDL_Texture* batch = nullptr;
-    const SDL_Surface* batchPicture = nullptr;
+    Loaded* batch = nullptr;
     const Sprite* lastSprite = nullptr;
-    SDL_Texture* lastTexture = nullptr;
-    const SDL_Surface* lastPicture = nullptr;
-    int width = 0, height = 0;  // of lastTexture
-    bool haveLast = false;
+    Loaded* last = nullptr;
+    int width = 0, height = 0;  // of last's picture
     for (const DrawQuad& q : frame.quads) {
-        SDL_Texture* texture;
-        if (haveLast && q.sprite == lastSprite) {
-            texture = lastTexture;
-        } else {
-            const Loaded loaded = TextureFor(q.sprite);
-            texture = loaded.texture;
-            if (texture != lastTexture && (!texture || SDL_QueryTexture(texture, nullptr, nullptr, &width, &height) != 0))
+        if (!last || q.sprite != lastSprite) {
+            Loaded* loaded = TextureFor(q.sprite);
+            if (loaded != last) {
                 width = height = 0;
+                if (loaded->picture) width = loaded->picture->w, height = loaded->picture->h;
+                else if (!loaded->texture || SDL_QueryTexture(loaded->texture, nullptr, nullptr, &width, &height) != 0)
+                    width = height = 0;
+            }
             lastSprite = q.sprite;
-            lastTexture = texture;
-            lastPicture = loaded.picture;
-            haveLast = true;
+            last = loaded;
         }
-        if (!texture) continue;
+        if (!last->picture && !last->texture) continue;
         SDL_Rect whole;
         if (maxPiece_ > 0 && WholePixels(q, width, height, whole)) {
             // Drawn as a plain copy, in its place in the order: what is batched goes first.
-            Flush(batch, batchPicture);
+            Flush(batch);
             batch = nullptr;
             const SDL_Color c{ToByte(q.tint.r), ToByte(q.tint.g), ToByte(q.tint.b), ToByte(q.tint.a)};
-            SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-            SDL_SetTextureAlphaMod(texture, c.a);
-            SDL_RenderCopy(renderer_, texture, nullptr, &whole);
-            SDL_SetTextureColorMod(texture, 255, 255, 255);
-            SDL_SetTextureAlphaMod(texture, 255);
+            if (Direct(*last)) {
+                CopyLikeSdl(last->picture, target_, whole.x, whole.y, c);
+            } else if (SDL_Texture* texture = Texture(*last)) {
+                SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+                SDL_SetTextureAlphaMod(texture, c.a);
+                SDL_RenderCopy(renderer_, texture, nullptr, &whole);
+                SDL_SetTextureColorMod(texture, 255, 255, 255);
+                SDL_SetTextureAlphaMod(texture, 255);
+                if (target_) SDL_RenderFlush(renderer_);
+            }
             continue;
         }
-        if (texture != batch) {
-            Flush(batch, batchPicture);
-            batch = texture;
-            batchPicture = lastPicture;
+        if (last != batch) {
+            Flush(batch);
+            batch = last;
         }
         AddQuad(q, width, height);
     }
-    Flush(batch, batchPicture);
+    Flush(batch);
 }
 
 bool SdlRenderer::WholePixels(const DrawQuad& q, int textureWidth, int textureHeight, SDL_Rect& out) {

@@ -19,8 +19,9 @@ class Engine;
 class SdlRenderer {
 public:
     // Draws on `renderer`, which it does not own; its textures die with this object. A
-    // software renderer's target surface, when given, lets turned sprites be drawn straight
-    // into it (SoftwareTriangles.h: SDL's pixels, at a quarter of the cost).
+    // software renderer's target surface, when given, is drawn into straight from the
+    // decoded pictures (SoftwareTriangles.h: SDL's pixels, without SDL's copies of the
+    // pictures and at a fraction of the cost); SDL draws only what that code declines.
     explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
@@ -32,12 +33,15 @@ public:
 
 private:
     struct Loaded {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;        // drawing into a target: made when SDL must draw it
         const SDL_Surface* picture = nullptr;  // its decoded pixels (owned by the run's cache)
+        bool reported = false;                 // a texture SDL could not make is reported once
     };
-    Loaded TextureFor(const Sprite* sprite);
-    SDL_Texture* DotTexture();
-    void Flush(SDL_Texture* texture, const SDL_Surface* picture);
+    Loaded* TextureFor(const Sprite* sprite);
+    SDL_Texture* Texture(Loaded& loaded);
+    Loaded* Dot();
+    bool Direct(const Loaded& loaded) const;
+    void Flush(Loaded* batch);
     void AddQuad(const DrawQuad& quad, int textureWidth, int textureHeight);
     static bool WholePixels(const DrawQuad& quad, int textureWidth, int textureHeight, SDL_Rect& out);
 
@@ -45,7 +49,9 @@ private:
     SDL_Surface* target_;
     // By file: a sprite that failed to load stays null and is reported once.
     std::unordered_map<std::string, Loaded> textures_;
-    SDL_Texture* dot_ = nullptr;
+    Loaded dot_;
+    SDL_Surface* dotPicture_ = nullptr;
+    bool nearest_ = true;  // SDL's textures scale to the nearest pixel (its default)
     float maxPiece_ = 0;  // screen pixels; 0: quads are drawn whole
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;

@@ -76,6 +76,20 @@ struct Tint {
     Uint32 mr, mg, mb, ma;
 };
 
+// SDL's per-pixel alpha blit (BlitRGBtoRGBPixelAlphaMMX), which it takes for an untinted copy
+// of a picture at its own size: each channel s * a / 256 + d * (255 - a) / 256, both rounded
+// down, the alpha channel's own source term at 255 / 256.
+void BlendPixelAlpha(const Uint8* t, Uint8* p) {
+    const Uint32 a = t[3];
+    if (a == 0) return;
+    if (a == 255) {
+        std::memcpy(p, t, 4);
+        return;
+    }
+    for (int c = 0; c < 3; ++c) p[c] = static_cast<Uint8>(((t[c] * a) >> 8) + ((p[c] * (255 - a)) >> 8));
+    p[3] = static_cast<Uint8>(((a * 255) >> 8) + ((p[3] * (255 - a)) >> 8));
+}
+
 // One triangle: SDL_SW_BlitTriangle and its general blending loop, for RGBA32 onto RGBA32
 // with one colour, step for step. Within the triangle every barycentric weight is at least 0
 // and they sum to the area, so the texel numerators are never negative and SDL's truncating
@@ -227,9 +241,9 @@ bool RectangleCorners(const SDL_Vertex* vertices, const int (&first)[3], const i
 }
 
 // SDL's source and target rectangles for such a pair (SDL_SW_RenderGeometryRaw, then the
-// software renderer's copy command); false unless it blits them scaled inside the target.
-bool ScaledRectangle(const SDL_Surface* texture, const SDL_Surface* target, const SDL_Vertex* vertices,
-                     const int (&first)[3], const int (&second)[3], SDL_Rect& from, SDL_Rect& to) {
+// software renderer's copy command); false when it takes them for none or for a mirrored one.
+bool PairRectangles(const SDL_Surface* texture, const SDL_Vertex* vertices, const int (&first)[3],
+                    const int (&second)[3], SDL_Rect& from, SDL_Rect& to) {
     int a, b;
     if (!RectangleCorners(vertices, first, second, a, b)) return false;
     const float tw = static_cast<float>(texture->w), th = static_cast<float>(texture->h);
@@ -245,12 +259,77 @@ bool ScaledRectangle(const SDL_Surface* texture, const SDL_Surface* target, cons
     to.y = static_cast<int>(y);
     to.w = static_cast<int>(vertices[b].position.x - x);
     to.h = static_cast<int>(vertices[b].position.y - y);
-    if (to.w <= 0 || to.h <= 0 || (to.w == from.w && to.h == from.h)) return false;
-    // Inside the target and its clip rectangle: SDL neither scales through a spare surface
-    // nor clips the rectangles (which rounds them anew).
+    return to.w > 0 && to.h > 0;
+}
+
+bool Inside(const SDL_Rect& r, const SDL_Rect& in) {
+    return r.x >= in.x && r.y >= in.y && r.x + r.w <= in.x + in.w && r.y + r.h <= in.y + in.h;
+}
+
+// Whether SDL copies `to` by one of the ways drawn here: at its own size (any placement), or
+// scaled either wholly inside the target and its clip rectangle or, with no clip rectangle
+// set, reaching past the target's edge (through a spare surface).
+bool Copyable(const SDL_Surface* target, const SDL_Rect& from, const SDL_Rect& to, bool nearest = true) {
+    if (to.w == from.w && to.h == from.h) return true;
+    if (!nearest) return false;
+    const SDL_Rect whole{0, 0, target->w, target->h};
+    if (Inside(to, whole)) return Inside(to, target->clip_rect);
     const SDL_Rect& clip = target->clip_rect;
-    return to.x >= 0 && to.y >= 0 && to.x + to.w <= target->w && to.y + to.h <= target->h && to.x >= clip.x &&
-           to.y >= clip.y && to.x + to.w <= clip.x + clip.w && to.y + to.h <= clip.y + clip.h;
+    return clip.x == 0 && clip.y == 0 && clip.w == target->w && clip.h == target->h;
+}
+
+// SDL_BlitSurface of `from` to (x, y): its clipping to the target's clip rectangle, then its
+// per-pixel alpha blit or, tinted, its general one.
+void BlitUnscaled(const SDL_Surface* texture, SDL_Rect from, SDL_Surface* target, int x, int y, SDL_Color c) {
+    const SDL_Rect& clip = target->clip_rect;
+    int dx = clip.x - x;
+    if (dx > 0) from.w -= dx, x += dx, from.x += dx;
+    dx = x + from.w - clip.x - clip.w;
+    if (dx > 0) from.w -= dx;
+    int dy = clip.y - y;
+    if (dy > 0) from.h -= dy, y += dy, from.y += dy;
+    dy = y + from.h - clip.y - clip.h;
+    if (dy > 0) from.h -= dy;
+    if (from.w <= 0 || from.h <= 0) return;
+    const Tint tint(c);
+    const bool general = tint.modulateColour || tint.modulateAlpha;
+    const auto* source = static_cast<const Uint8*>(texture->pixels) + from.y * texture->pitch + from.x * 4;
+    auto* row = static_cast<Uint8*>(target->pixels) + y * target->pitch + x * 4;
+    for (int j = 0; j < from.h; ++j, source += texture->pitch, row += target->pitch) {
+        if (general)
+            for (int i = 0; i < from.w; ++i) tint.Blend(source + i * 4, row + i * 4);
+        else
+            for (int i = 0; i < from.w; ++i) BlendPixelAlpha(source + i * 4, row + i * 4);
+    }
+}
+
+// A scaled copy: the texel of each pixel of `to` as SDL's nearest-pixel scaling picks it
+// (SDL_Blit_Slow and SDL_SoftStretch step alike), blended by SDL_Blit_Slow when `to` lies
+// inside the target; past its edge SDL first stretches the picture unblended into a spare
+// surface of `to`'s size and then blits that like any picture at its own size.
+void CopyScaled(const SDL_Surface* texture, const SDL_Rect& from, SDL_Surface* target, const SDL_Rect& to,
+                SDL_Color c) {
+    const Tint tint(c);
+    const SDL_Rect whole{0, 0, target->w, target->h};
+    const bool spare = !Inside(to, whole);
+    const bool general = !spare || tint.modulateColour || tint.modulateAlpha;
+    SDL_Rect shown;
+    if (!SDL_IntersectRect(&to, &target->clip_rect, &shown)) return;
+    const int incY = (from.h << 16) / to.h, incX = (from.w << 16) / to.w;
+    const auto* source = static_cast<const Uint8*>(texture->pixels) + from.y * texture->pitch + from.x * 4;
+    auto* row = static_cast<Uint8*>(target->pixels) + shown.y * target->pitch + shown.x * 4;
+    const int skipX = shown.x - to.x, skipY = shown.y - to.y;
+    Uint32 posY = static_cast<Uint32>(incY / 2) + static_cast<Uint32>(skipY) * static_cast<Uint32>(incY);
+    const Uint32 startX = static_cast<Uint32>(incX / 2) + static_cast<Uint32>(skipX) * static_cast<Uint32>(incX);
+    for (int y = 0; y < shown.h; ++y, row += target->pitch, posY += static_cast<Uint32>(incY)) {
+        const Uint8* line = source + static_cast<int>(posY >> 16) * texture->pitch;
+        Uint32 posX = startX;
+        for (int x = 0; x < shown.w; ++x, posX += static_cast<Uint32>(incX)) {
+            const Uint8* t = line + static_cast<int>(posX >> 16) * 4;
+            if (general) tint.Blend(t, row + x * 4);
+            else BlendPixelAlpha(t, row + x * 4);
+        }
+    }
 }
 
 }  // namespace
@@ -261,31 +340,22 @@ bool SdlSeesRectangle(const SDL_Vertex* vertices, const int (&first)[3], const i
 }
 
 bool CanCopyRectangleLikeSdl(const SDL_Surface* texture, const SDL_Surface* target, const SDL_Vertex* vertices,
-                             const int (&first)[3], const int (&second)[3]) {
+                             const int (&first)[3], const int (&second)[3], bool nearestScaling) {
     SDL_Rect from, to;
-    return ScaledRectangle(texture, target, vertices, first, second, from, to);
+    return PairRectangles(texture, vertices, first, second, from, to) && Copyable(target, from, to, nearestScaling);
 }
 
-// SDL_Blit_Slow with nearest-pixel scaling, for RGBA32 onto RGBA32, blended, the texture's
-// colour and alpha modulation being the vertex colour.
 void CopyRectangleLikeSdl(const SDL_Surface* texture, SDL_Surface* target, const SDL_Vertex* vertices,
                           const int (&first)[3], const int (&second)[3]) {
     SDL_Rect from, to;
-    if (!ScaledRectangle(texture, target, vertices, first, second, from, to)) return;
+    if (!PairRectangles(texture, vertices, first, second, from, to) || !Copyable(target, from, to)) return;
     const SDL_Color c = vertices[second[0]].color;
-    const Tint tint(c);
-    const int incY = (from.h << 16) / to.h, incX = (from.w << 16) / to.w;
-    const auto* source = static_cast<const Uint8*>(texture->pixels) + from.y * texture->pitch + from.x * 4;
-    auto* row = static_cast<Uint8*>(target->pixels) + to.y * target->pitch + to.x * 4;
-    Uint32 posY = static_cast<Uint32>(incY / 2);
-    for (int y = 0; y < to.h; ++y, row += target->pitch, posY += static_cast<Uint32>(incY)) {
-        const Uint8* line = source + static_cast<int>(posY >> 16) * texture->pitch;
-        Uint32 posX = static_cast<Uint32>(incX / 2);
-        for (int x = 0; x < to.w; ++x, posX += static_cast<Uint32>(incX)) {
-            const Uint8* t = line + static_cast<int>(posX >> 16) * 4;
-            tint.Blend(t, row + x * 4);
-        }
-    }
+    if (to.w == from.w && to.h == from.h) BlitUnscaled(texture, from, target, to.x, to.y, c);
+    else CopyScaled(texture, from, target, to, c);
+}
+
+void CopyLikeSdl(const SDL_Surface* texture, SDL_Surface* target, int x, int y, SDL_Color tint) {
+    BlitUnscaled(texture, SDL_Rect{0, 0, texture->w, texture->h}, target, x, y, tint);
 }
 
 }  // namespace engine

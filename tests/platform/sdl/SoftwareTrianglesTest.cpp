@@ -139,41 +139,72 @@ TEST_F(SoftwareTrianglesTest, ManyRandomQuadsStayExact) {
     EXPECT_GT(drawn, 250);
 }
 
-// Upright rectangles that SDL copies scaled (the background, buttons drawn smaller or larger):
-// the game's copy gives its pixels, and declines what SDL copies by other code.
-TEST_F(SoftwareTrianglesTest, ScaledUprightPicturesComeOutAsSdlCopiesThem) {
+// Upright rectangles as SDL copies them (the background, buttons at their own size, drawn
+// smaller or larger, reaching past the edge): the game's copy gives its pixels, through
+// either of SDL's blends, whatever the texture was drawn at before.
+TEST_F(SoftwareTrianglesTest, UprightPicturesComeOutAsSdlCopiesThem) {
     std::mt19937 random(19);
     std::uniform_real_distribution<float> unit(0, 1);
-    int copied = 0;
-    for (int i = 0; i < 300; ++i) {
-        // Whole-pixel corners, as the renderer lays upright pictures.
-        const float w = std::round(1 + unit(random) * 150), h = std::round(1 + unit(random) * 120);
-        const float x = std::round(unit(random) * (340 - w)) - 20, y = std::round(unit(random) * (240 - h)) - 20;
-        const SDL_Color tint{static_cast<Uint8>(unit(random) < 0.3f ? 255 : unit(random) * 255),
-                             static_cast<Uint8>(unit(random) * 255), static_cast<Uint8>(unit(random) * 255),
-                             static_cast<Uint8>(unit(random) < 0.3f ? 255 : unit(random) * 255)};
+    int unscaled = 0, past = 0;
+    for (int i = 0; i < 400; ++i) {
+        const bool own = unit(random) < 0.4f;
         // Part of the picture now and then, as an atlas frame would be.
         const float u0 = unit(random) < 0.5f ? 0 : std::round(unit(random) * 20) / 64, u1 = 1 - u0 / 2;
+        const float v0 = unit(random) < 0.7f ? 0 : std::round(unit(random) * 12) / 48;
+        // The texels SDL takes the frame to cover, as it rounds them.
+        const int across = static_cast<int>(u1 * 64.0f - static_cast<float>(static_cast<int>(u0 * 64.0f)));
+        const int up = static_cast<int>(48.0f - static_cast<float>(static_cast<int>(v0 * 48.0f)));
+        // Whole-pixel corners, as the renderer lays upright pictures.
+        const float w = own ? static_cast<float>(across) : std::round(1 + unit(random) * 150);
+        const float h = own ? static_cast<float>(up) : std::round(1 + unit(random) * 120);
+        const float x = std::round(unit(random) * (380 - w)) - 40, y = std::round(unit(random) * (280 - h)) - 40;
+        const bool plain = unit(random) < 0.4f;
+        const SDL_Color tint{static_cast<Uint8>(plain || unit(random) < 0.3f ? 255 : unit(random) * 255),
+                             static_cast<Uint8>(plain ? 255 : unit(random) * 255),
+                             static_cast<Uint8>(plain ? 255 : unit(random) * 255),
+                             static_cast<Uint8>(plain || unit(random) < 0.3f ? 255 : unit(random) * 255)};
         SDL_Vertex v[4];
         const float xs[4] = {x, x + w, x + w, x}, ys[4] = {y + h, y + h, y, y};
-        const float us[4] = {u0, u1, u1, u0}, ts[4] = {1, 1, 0, 0};
+        const float us[4] = {u0, u1, u1, u0}, ts[4] = {1, 1, v0, v0};
         for (int k = 0; k < 4; ++k) v[k] = SDL_Vertex{{xs[k], ys[k]}, tint, {us[k], ts[k]}};
         const int indices[6] = {3, 2, 1, 3, 1, 0};
         ASSERT_TRUE(SdlSeesRectangle(v, {3, 2, 1}, {3, 1, 0}));
         SDL_RenderGeometry(renderer_, texture_, v, 4, indices, 6);
         SDL_RenderFlush(renderer_);
-        if (CanCopyRectangleLikeSdl(picture_, ours_, v, {3, 2, 1}, {3, 1, 0})) {
-            CopyRectangleLikeSdl(picture_, ours_, v, {3, 2, 1}, {3, 1, 0});
-            ++copied;
-        } else {
-            // Left to SDL: bring ours level with its result.
-            for (int row = 0; row < ours_->h; ++row)
-                std::memcpy(static_cast<Uint8*>(ours_->pixels) + row * ours_->pitch,
-                            static_cast<Uint8*>(theirs_->pixels) + row * theirs_->pitch, ours_->w * 4);
-        }
+        ASSERT_TRUE(CanCopyRectangleLikeSdl(picture_, ours_, v, {3, 2, 1}, {3, 1, 0})) << "rectangle " << i;
+        CopyRectangleLikeSdl(picture_, ours_, v, {3, 2, 1}, {3, 1, 0});
+        if (w == static_cast<float>(across) && h == static_cast<float>(up)) ++unscaled;
+        if (x < 0 || y < 0 || x + w > 300 || y + h > 200) ++past;
         ASSERT_EQ(FirstDifference(), -1) << "rectangle " << i << ": " << w << " x " << h << " at " << x << ", " << y;
     }
-    EXPECT_GT(copied, 150);
+    EXPECT_GT(unscaled, 120);
+    EXPECT_GT(past, 60);
+    // Scaled linearly, SDL's copies are its own.
+    SDL_Vertex v[4];
+    const float xs[4] = {10, 110, 110, 10}, ys[4] = {90, 90, 10, 10}, us[4] = {0, 1, 1, 0}, ts[4] = {1, 1, 0, 0};
+    for (int k = 0; k < 4; ++k) v[k] = SDL_Vertex{{xs[k], ys[k]}, SDL_Color{255, 255, 255, 255}, {us[k], ts[k]}};
+    EXPECT_TRUE(CanCopyRectangleLikeSdl(picture_, ours_, v, {3, 2, 1}, {3, 1, 0}));
+    EXPECT_FALSE(CanCopyRectangleLikeSdl(picture_, ours_, v, {3, 2, 1}, {3, 1, 0}, false));
+}
+
+// A whole picture at its own size, as SDL_RenderCopy draws it, tinted or not, anywhere.
+TEST_F(SoftwareTrianglesTest, WholePicturesComeOutAsSdlRenderCopyDrawsThem) {
+    std::mt19937 random(23);
+    std::uniform_int_distribution<int> place(-70, 320), byte(0, 255), coin(0, 2);
+    for (int i = 0; i < 200; ++i) {
+        const int x = place(random), y = place(random) * 2 / 3;
+        const bool plain = coin(random) == 0;
+        const SDL_Color tint{static_cast<Uint8>(plain ? 255 : byte(random)), static_cast<Uint8>(plain ? 255 : byte(random)),
+                             static_cast<Uint8>(plain ? 255 : byte(random)),
+                             static_cast<Uint8>(plain || coin(random) == 0 ? 255 : byte(random))};
+        SDL_SetTextureColorMod(texture_, tint.r, tint.g, tint.b);
+        SDL_SetTextureAlphaMod(texture_, tint.a);
+        const SDL_Rect to{x, y, picture_->w, picture_->h};
+        SDL_RenderCopy(renderer_, texture_, nullptr, &to);
+        SDL_RenderFlush(renderer_);
+        CopyLikeSdl(picture_, ours_, x, y, tint);
+        ASSERT_EQ(FirstDifference(), -1) << "copy " << i << " at " << x << ", " << y;
+    }
 }
 
 TEST_F(SoftwareTrianglesTest, UprightPairsAreLeftToSdlsRectangleCopy) {
