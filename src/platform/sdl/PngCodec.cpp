@@ -1,7 +1,9 @@
 #include "platform/sdl/PngCodec.h"
 
 #include <png.h>
+#include <sched.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstdint>
 #include <cstdio>
@@ -10,17 +12,18 @@
 
 #ifdef ZT_HAVE_LIBDEFLATE
 #include <libdeflate.h>
+
+#include "platform/sdl/FastDeflate.h"
 #endif
 
 namespace engine {
 namespace {
 
+#ifndef ZT_HAVE_LIBDEFLATE
 // Level 1, rows unfiltered: measured on the menu's frame, the fastest of the levels, filters
 // and strategies tried short of storing it raw (10 times the size), and the smallest of them
 // as well (the game's flat colours compress well as they stand).
 constexpr int kLevel = 1;
-
-#ifndef ZT_HAVE_LIBDEFLATE
 constexpr int kFilter = PNG_FILTER_NONE;
 
 void Append(png_structp png, png_bytep data, png_size_t size) {
@@ -81,39 +84,21 @@ void PutChunk(std::vector<unsigned char>& out, const char* type, const unsigned 
     PutU32(out, static_cast<std::uint32_t>(libdeflate_crc32(0, out.data() + start, size + 4)));
 }
 
-// libdeflate compresses the whole picture at once, at level 1 in 60 % of zlib's time and 10 %
-// smaller. (The frame keeps its alpha: SDL's blending leaves some pixels at 251 to 254.)
+// The rows straight from the surface, compressed side by side (FastDeflate.h): on the menu's
+// frame a fifth of libdeflate's level-1 time on four processors, a third on one, 17 % larger.
+// (The frame keeps its alpha: SDL's blending leaves some pixels at 251 to 254.)
 bool EncodeWithLibdeflate(SDL_Surface* surface, std::vector<unsigned char>& out, std::string& error) {
     const std::size_t w = static_cast<std::size_t>(surface->w), h = static_cast<std::size_t>(surface->h);
-    const std::size_t stride = w * 4 + 1;
-    // Uninitialised: every byte is written below. SDL's allocator: the pictures' large pages.
-    Buffer raw(static_cast<unsigned char*>(SDL_malloc(stride * h)));
-    if (!raw) {
-        error = "out of memory";
-        return false;
-    }
     const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
-    for (std::size_t y = 0; y < h; ++y) {
-        unsigned char* to = raw.get() + y * stride;
-        to[0] = 0;  // filter: none
-        std::memcpy(to + 1, static_cast<const unsigned char*>(surface->pixels) + y * static_cast<std::size_t>(surface->pitch), w * 4);
-    }
+    const std::vector<std::uint8_t> packed = DeflateRows(static_cast<const std::uint8_t*>(surface->pixels),
+                                                         static_cast<std::size_t>(surface->pitch), w * 4, h, 4,
+                                                         UsableProcessors(4));
     if (locked) SDL_UnlockSurface(surface);
-
-    libdeflate_compressor* compressor = libdeflate_alloc_compressor(kLevel);
-    if (!compressor) {
-        error = "out of memory";
-        return false;
-    }
-    const std::size_t bound = libdeflate_zlib_compress_bound(compressor, stride * h);
-    Buffer packed(static_cast<unsigned char*>(SDL_malloc(bound)));
-    const std::size_t size = packed ? libdeflate_zlib_compress(compressor, raw.get(), stride * h, packed.get(), bound) : 0;
-    libdeflate_free_compressor(compressor);
+    const std::size_t size = packed.size();
     if (size == 0) {
         error = "cannot compress the picture";
         return false;
     }
-    raw.reset();
 
     static const unsigned char kSignature[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     out.reserve(out.size() + size + 64);
@@ -124,7 +109,7 @@ bool EncodeWithLibdeflate(SDL_Surface* surface, std::vector<unsigned char>& out,
     const unsigned char rest[5] = {8, 6, 0, 0, 0};  // 8 bits, RGBA, deflate, standard filters, not interlaced
     header.insert(header.end(), rest, rest + 5);
     PutChunk(out, "IHDR", header.data(), header.size());
-    PutChunk(out, "IDAT", packed.get(), size);
+    PutChunk(out, "IDAT", packed.data(), size);
     PutChunk(out, "IEND", nullptr, 0);
     return true;
 }
@@ -348,6 +333,17 @@ SDL_Surface* DecodePng(const std::string& path, std::string& error) {
     png_destroy_read_struct(&png, &info, nullptr);
     std::fclose(state.file);
     return state.surface;
+}
+
+int UsableProcessors(int cap) {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+    cpu_set_t set;
+    CPU_ZERO(&set);
+    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::clamp(CPU_COUNT(&set), 1, cap);
+#else
+    (void)cap;
+#endif
+    return 1;
 }
 
 }  // namespace engine

@@ -1,6 +1,5 @@
 #include "platform/sdl/SdlRenderer.h"
 
-#include <sched.h>
 #include <SDL_image.h>
 #include <sys/stat.h>
 
@@ -39,17 +38,6 @@ Vector2 Bilinear(const Vector2 (&c)[4], float s, float t) {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-// The processors this process may run on (taskset counts), at most `cap`.
-int UsableProcessors(int cap) {
-#if defined(__linux__) && !defined(__EMSCRIPTEN__)
-    cpu_set_t set;
-    CPU_ZERO(&set);
-    if (sched_getaffinity(0, sizeof set, &set) == 0) return std::clamp(CPU_COUNT(&set), 1, cap);
-#else
-    (void)cap;
-#endif
-    return 1;
-}
 
 // Decoded pictures, shared by every renderer of the run (the window's, each screenshot's): a
 // file is decoded once. Keyed by path, size and time of change, so that a file rewritten
