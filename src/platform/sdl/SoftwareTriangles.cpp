@@ -296,10 +296,22 @@ void BlitUnscaled(const SDL_Surface* texture, SDL_Rect from, SDL_Surface* target
     const auto* source = static_cast<const Uint8*>(texture->pixels) + from.y * texture->pitch + from.x * 4;
     auto* row = static_cast<Uint8*>(target->pixels) + y * target->pitch + x * 4;
     for (int j = 0; j < from.h; ++j, source += texture->pitch, row += target->pitch) {
-        if (general)
+        if (general) {
             for (int i = 0; i < from.w; ++i) tint.Blend(source + i * 4, row + i * 4);
-        else
-            for (int i = 0; i < from.w; ++i) BlendPixelAlpha(source + i * 4, row + i * 4);
+            continue;
+        }
+        // Opaque runs (a background, the inside of a panel) are copied whole.
+        for (int i = 0; i < from.w;) {
+            int end = i;
+            while (end < from.w && source[end * 4 + 3] == 255) ++end;
+            if (end > i) {
+                std::memcpy(row + i * 4, source + i * 4, static_cast<std::size_t>(end - i) * 4);
+                i = end;
+            } else {
+                BlendPixelAlpha(source + i * 4, row + i * 4);
+                ++i;
+            }
+        }
     }
 }
 
