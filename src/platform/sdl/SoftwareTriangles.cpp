@@ -5,6 +5,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -47,14 +51,36 @@ Quotient Divide(std::int64_t n, std::int64_t d) {
 struct Tint {
     explicit Tint(const SDL_Color& c)
         : modulateColour(c.r != 255 || c.g != 255 || c.b != 255), modulateAlpha(c.a != 255),
-          mr(c.r), mg(c.g), mb(c.b), ma(c.a) {}
+          mr(c.r), mg(c.g), mb(c.b), ma(c.a) {
+#ifdef __SSE2__
+        mods = _mm_setr_epi16(static_cast<short>(mr), static_cast<short>(mg), static_cast<short>(mb),
+                              static_cast<short>(ma), 0, 0, 0, 0);
+#endif
+    }
     void Blend(const Uint8* t, Uint8* p) const {
-        Uint32 sr = t[0], sg = t[1], sb = t[2], sa = t[3];
         // What the arithmetic below gives for a clear or an opaque texel, untinted.
-        if (!modulateColour && !modulateAlpha && (sa == 0 || sa == 255)) {
-            if (sa == 255) std::memcpy(p, t, 4);
+        if (!modulateColour && !modulateAlpha && (t[3] == 0 || t[3] == 255)) {
+            if (t[3] == 255) std::memcpy(p, t, 4);
             return;
         }
+#ifdef __SSE2__
+        // The same arithmetic on the four channels at once: each product is below 2^16, and
+        // x * 0x8081 >> 23 is x / 255 rounded down for every such x.
+        auto over255 = [](__m128i x) { return _mm_srli_epi16(_mm_mulhi_epu16(x, _mm_set1_epi16(-32639)), 7); };
+        const __m128i zero = _mm_setzero_si128();
+        Uint32 texel, pixel;
+        std::memcpy(&texel, t, 4);
+        std::memcpy(&pixel, p, 4);
+        __m128i s = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(texel)), zero);
+        if (modulateColour || modulateAlpha) s = over255(_mm_mullo_epi16(s, mods));
+        const int sa = _mm_extract_epi16(s, 3);
+        if (sa < 255) s = over255(_mm_mullo_epi16(s, _mm_setr_epi16(static_cast<short>(sa), static_cast<short>(sa), static_cast<short>(sa), 255, 0, 0, 0, 0)));
+        const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), zero);
+        const __m128i kept = over255(_mm_mullo_epi16(d, _mm_set1_epi16(static_cast<short>(255 - sa))));
+        pixel = static_cast<Uint32>(_mm_cvtsi128_si32(_mm_packus_epi16(_mm_add_epi16(s, kept), zero)));
+        std::memcpy(p, &pixel, 4);
+#else
+        Uint32 sr = t[0], sg = t[1], sb = t[2], sa = t[3];
         const Uint32 dr = p[0], dg = p[1], db = p[2], da = p[3];
         if (modulateColour) {
             sr = sr * mr / 255;
@@ -71,9 +97,13 @@ struct Tint {
         p[1] = static_cast<Uint8>(sg + ((255 - sa) * dg) / 255);
         p[2] = static_cast<Uint8>(sb + ((255 - sa) * db) / 255);
         p[3] = static_cast<Uint8>(sa + ((255 - sa) * da) / 255);
+#endif
     }
     bool modulateColour, modulateAlpha;
     Uint32 mr, mg, mb, ma;
+#ifdef __SSE2__
+    __m128i mods;  // the tint, one channel a lane
+#endif
 };
 
 // SDL's per-pixel alpha blit (BlitRGBtoRGBPixelAlphaMMX), which it takes for an untinted copy
