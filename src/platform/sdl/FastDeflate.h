@@ -4,8 +4,8 @@
 // for a match only one pixel back and one row up, which finds nearly every repeat such a frame
 // has, and codes each strip of rows as one block with Huffman codes of its own. The strips are
 // compressed side by side and are the same whatever the number of threads, so the bytes are.
-// On the menu's 720 x 1280 frame: 330 KB in about a third of libdeflate's level-1 time on one
-// processor (282 KB), and a small part of it on four.
+// On the menu's 720 x 1280 frame: 327 KB (libdeflate's level 1: 282 KB) in about half of
+// libdeflate's time on one processor, less again on four.
 #include <cstddef>
 #include <cstdint>
 #include <vector>

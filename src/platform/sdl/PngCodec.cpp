@@ -85,7 +85,8 @@ void PutChunk(std::vector<unsigned char>& out, const char* type, const unsigned 
 }
 
 // The rows straight from the surface, compressed side by side (FastDeflate.h): on the menu's
-// frame a fifth of libdeflate's level-1 time on four processors, a third on one, 17 % larger.
+// frame in half of libdeflate's level-1 time (with the copy of the rows it needs) on one
+// processor, less on several; 16 % larger.
 // (The frame keeps its alpha: SDL's blending leaves some pixels at 251 to 254.)
 bool EncodeWithLibdeflate(SDL_Surface* surface, std::vector<unsigned char>& out, std::string& error) {
     const std::size_t w = static_cast<std::size_t>(surface->w), h = static_cast<std::size_t>(surface->h);
