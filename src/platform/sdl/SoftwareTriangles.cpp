@@ -330,17 +330,19 @@ void BlitUnscaled(const SDL_Surface* texture, SDL_Rect from, SDL_Surface* target
             for (int i = 0; i < from.w; ++i) tint.Blend(source + i * 4, row + i * 4);
             continue;
         }
-        // Opaque runs (a background, the inside of a panel) are copied whole.
+        // Opaque runs (a background, the inside of a panel) are copied whole, clear ones skipped.
         for (int i = 0; i < from.w;) {
-            int end = i;
-            while (end < from.w && source[end * 4 + 3] == 255) ++end;
-            if (end > i) {
+            const Uint8 a = source[i * 4 + 3];
+            int end = i + 1;
+            if (a == 255) {
+                while (end < from.w && source[end * 4 + 3] == 255) ++end;
                 std::memcpy(row + i * 4, source + i * 4, static_cast<std::size_t>(end - i) * 4);
-                i = end;
+            } else if (a == 0) {
+                while (end < from.w && source[end * 4 + 3] == 0) ++end;
             } else {
                 BlendPixelAlpha(source + i * 4, row + i * 4);
-                ++i;
             }
+            i = end;
         }
     }
 }
