@@ -38,7 +38,6 @@ Vector2 Bilinear(const Vector2 (&c)[4], float s, float t) {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-
 // Decoded pictures, shared by every renderer of the run (the window's, each screenshot's): a
 // file is decoded once. Keyed by path, size and time of change, so that a file rewritten
 // during the run is read again.
