@@ -9,7 +9,8 @@ source_versions() {
   for s in "$@"; do apt-cache showsrc "$s" 2>/dev/null | sed -n 's/^Version: //p' | head -1; done
 }
 
-# Downloads and unpacks the named source packages into the current folder.
+# Downloads and unpacks the named source packages into the current folder (packages fetched
+# there before stay as they are).
 fetch_sources() {
   echo "$tag: fetching Debian's sources of $*" >&2
   apt-get source --download-only "$@" >/dev/null 2>"$work/apt-source.log" || {
@@ -17,8 +18,10 @@ fetch_sources() {
     echo "$tag: apt-get source failed (scripts/install-deps adds the deb-src lines it needs)" >&2
     exit 1
   }
-  local dsc
-  for dsc in *.dsc; do dpkg-source --no-check -x "$dsc" >/dev/null; done
+  local s dsc
+  for s in "$@"; do
+    for dsc in "${s}"_*.dsc; do dpkg-source --no-check -x "$dsc" >/dev/null; done
+  done
 }
 
 # Configures, builds and installs one CMake project into the prefix, as a static library.

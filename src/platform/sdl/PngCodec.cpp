@@ -65,11 +65,6 @@ bool EncodeWithLibpng(SDL_Surface* surface, std::vector<unsigned char>& out, std
 #endif
 
 #ifdef ZT_HAVE_LIBDEFLATE
-struct SdlFree {
-    void operator()(unsigned char* p) const { SDL_free(p); }
-};
-using Buffer = std::unique_ptr<unsigned char, SdlFree>;
-
 void PutU32(std::vector<unsigned char>& out, std::uint32_t v) {
     const unsigned char b[4] = {static_cast<unsigned char>(v >> 24), static_cast<unsigned char>(v >> 16),
                                 static_cast<unsigned char>(v >> 8), static_cast<unsigned char>(v)};
@@ -88,7 +83,7 @@ void PutChunk(std::vector<unsigned char>& out, const char* type, const unsigned 
 // frame in half of libdeflate's level-1 time (with the copy of the rows it needs) on one
 // processor, less on several; 16 % larger.
 // (The frame keeps its alpha: SDL's blending leaves some pixels at 251 to 254.)
-bool EncodeWithLibdeflate(SDL_Surface* surface, std::vector<unsigned char>& out, std::string& error) {
+bool EncodeInStrips(SDL_Surface* surface, std::vector<unsigned char>& out, std::string& error) {
     const std::size_t w = static_cast<std::size_t>(surface->w), h = static_cast<std::size_t>(surface->h);
     const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
     const std::vector<std::uint8_t> packed = DeflateRows(static_cast<const std::uint8_t*>(surface->pixels),
@@ -124,7 +119,7 @@ bool EncodePng(SDL_Surface* surface, std::vector<unsigned char>& out, std::strin
         return false;
     }
 #ifdef ZT_HAVE_LIBDEFLATE
-    return EncodeWithLibdeflate(surface, out, error);
+    return EncodeInStrips(surface, out, error);
 #else
     return EncodeWithLibpng(surface, out, error);
 #endif
