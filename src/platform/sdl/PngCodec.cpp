@@ -23,8 +23,9 @@ namespace {
 // Level 1, rows unfiltered: measured on the menu's frame, the fastest of the levels, filters
 // and strategies tried short of storing it raw (10 times the size), and the smallest of them
 // as well (the game's flat colours compress well as they stand).
-constexpr int kLevel = 1;
-constexpr int kFilter = PNG_FILTER_NONE;
+constexpr int kFastLevel = 1;
+constexpr int kFastFilters = PNG_FILTER_NONE;
+#endif
 
 void Append(png_structp png, png_bytep data, png_size_t size) {
     auto* out = static_cast<std::vector<unsigned char>*>(png_get_io_ptr(png));
@@ -33,7 +34,8 @@ void Append(png_structp png, png_bytep data, png_size_t size) {
 
 void NoFlush(png_structp) {}
 
-bool EncodeWithLibpng(SDL_Surface* surface, std::vector<unsigned char>& out, std::string& error) {
+bool EncodeWithLibpng(SDL_Surface* surface, int level, int filters, std::vector<unsigned char>& out,
+                      std::string& error) {
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;
     if (!png || !info) {
@@ -49,8 +51,8 @@ bool EncodeWithLibpng(SDL_Surface* surface, std::vector<unsigned char>& out, std
     }
     out.reserve(out.size() + static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h));
     png_set_write_fn(png, &out, Append, NoFlush);
-    png_set_compression_level(png, kLevel);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, kFilter);
+    png_set_compression_level(png, level);
+    png_set_filter(png, PNG_FILTER_TYPE_BASE, filters);
     png_set_IHDR(png, info, static_cast<png_uint_32>(surface->w), static_cast<png_uint_32>(surface->h), 8,
                  PNG_COLOR_TYPE_RGB_ALPHA, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_write_info(png, info);
@@ -62,7 +64,6 @@ bool EncodeWithLibpng(SDL_Surface* surface, std::vector<unsigned char>& out, std
     png_destroy_write_struct(&png, &info);
     return true;
 }
-#endif
 
 #ifdef ZT_HAVE_LIBDEFLATE
 void PutU32(std::vector<unsigned char>& out, std::uint32_t v) {
@@ -121,8 +122,16 @@ bool EncodePng(SDL_Surface* surface, std::vector<unsigned char>& out, std::strin
 #ifdef ZT_HAVE_LIBDEFLATE
     return EncodeInStrips(surface, out, error);
 #else
-    return EncodeWithLibpng(surface, out, error);
+    return EncodeWithLibpng(surface, kFastLevel, kFastFilters, out, error);
 #endif
+}
+
+bool EncodeSmallPng(SDL_Surface* surface, std::vector<unsigned char>& out, std::string& error) {
+    if (!surface || surface->format->format != SDL_PIXELFORMAT_RGBA32) {
+        error = "not an RGBA32 surface";
+        return false;
+    }
+    return EncodeWithLibpng(surface, 9, PNG_ALL_FILTERS, out, error);
 }
 
 namespace {

@@ -14,6 +14,9 @@ namespace engine {
 
 // Appends the PNG of an RGBA32 surface to `out`; false with `error` set when it cannot.
 bool EncodePng(SDL_Surface* surface, std::vector<unsigned char>& out, std::string& error);
+// The same, as small as libpng makes it (every filter, level 9): for pictures kept in the
+// repository, where size counts and time does not.
+bool EncodeSmallPng(SDL_Surface* surface, std::vector<unsigned char>& out, std::string& error);
 // The picture in a file as a new RGBA32 surface, any PNG colour type or depth; null with
 // `error` set when the file cannot be read or is not a sound PNG.
 SDL_Surface* DecodePng(const std::string& file, std::string& error);

@@ -26,6 +26,7 @@
 #include "platform/headless/PlaytestScript.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Overlay.h"
+#include "platform/sdl/PictureCheck.h"
 #include "platform/sdl/PngCodec.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -311,6 +312,31 @@ void AddScreenshotCommand(PlaytestScript& script) {
         }
         return r;
     });
+    script.AddCommand(
+        "expect-picture", 1, 1,
+        [](const PlaytestScript::Args& a) -> std::string {
+            return PictureCheck::ValidName(a[0]) ? "" : "a picture's name is lower-case letters, digits and dashes";
+        },
+        [&script](const PlaytestScript::Args& a) {
+            PlaytestScript::Result r;
+            OffscreenRenderer offscreen;
+            std::string message;
+            bool ok = offscreen.Ok();
+            if (!ok) {
+                message = offscreen.Error();
+            } else {
+                offscreen.Render(script.engine());
+                offscreen.ReleasePictures();
+                ok = PictureCheck::FromEnvironment().Check(offscreen.Surface(), a[0], message);
+            }
+            if (!ok) {
+                r.status = PlaytestScript::Status::Failed;
+                r.message = message;
+            } else {
+                script.out() << "picture " << a[0] << (message.empty() ? "" : ": ") << message << "\n";
+            }
+            return r;
+        });
 }
 
 }  // namespace engine

@@ -17,7 +17,8 @@ bool SaveScreenshot(Engine& engine, const std::string& file, std::string& error)
 // Writes "screenshot-YYYYMMDD-HHMMSS.png" (local time; "-2", "-3" ... after it when that
 // name is taken) into the folder and returns its path; "" with a reason when it cannot.
 std::string SaveTimestampedScreenshot(Engine& engine, const std::string& folder, std::string& error);
-// The playtest command "screenshot FILE": writes the current frame.
+// The playtest commands "screenshot FILE", which writes the current frame, and
+// "expect-picture NAME", which compares it with a reference picture (PictureCheck.h).
 void AddScreenshotCommand(PlaytestScript& script);
 // The window's title for a product: "quorvia-g2" is "Quorvia G2".
 std::string WindowTitle(const std::string& product);
