@@ -84,6 +84,7 @@ public:
 
     // Taps, cracking, opening and the reveal.
     void CheckEggClick();
+    void PointAtOffer();
     void ChooseAllZorblins();
     void ChooseEggOpen(const std::string& type = "", engine::GameObject* egg = nullptr,
                        engine::GameObject* eggNot = nullptr);

@@ -16,6 +16,7 @@
 #include "eggstage/BigEgg.h"
 #include "eggstage/ReloadStage.h"
 #include "eggstage/SmallEgg.h"
+#include "frontend/TapCue.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -65,6 +66,7 @@ std::string BigEgg::ReverseString(const std::string& text) { return std::string(
 bool BigEgg::ZorblinEhRaro() const { return zorblinGrupoClass && zorblinGrupoClass->EhMuitoRaro(); }
 
 void BigEgg::OnMouseDown() {
+    if (warningOnScreen && !PanelVisible()) PointAtOffer();
     if (PanelVisible() || startMinigame || startRoleta || warningOnScreen || playingCoin) return;
     // The egg is swelling open: a strike now would belong to the next egg.
     if (horaOpenEgg > 0 || abrir) return;
@@ -77,6 +79,12 @@ void BigEgg::OnMouseDown() {
         clickMouseButton = Input::GetMouseButtonDown(0);
         CheckEggClick();
     }
+}
+
+// The egg waits for the offer below it: its cues point there at once.
+void BigEgg::PointAtOffer() {
+    for (GameObject* o : GameObject::FindGameObjectsWithTag("OfferCue"))
+        if (auto* cue = o->GetComponent<TapCue>()) cue->Nudge();
 }
 
 void BigEgg::CheckEggClick() {

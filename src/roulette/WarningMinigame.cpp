@@ -81,6 +81,8 @@ void WarningMinigame::OnMouseDown() {
     bigEggClass->EnablePanelRoleta(true);
 }
 
+int WarningMinigame::CueLevel() const { return horaStart > 0 && !moveUp && !moveDown ? 1 : 0; }
+
 void WarningMinigame::SetY(float y) {
     Vector3 p = transform().position();
     transform().SetPosition({p.x, y, p.z});

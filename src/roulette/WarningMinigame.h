@@ -5,6 +5,7 @@
 // announcement panel "MiniGame", which starts the game two seconds later.
 #include <vector>
 
+#include "frontend/CueSource.h"
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -13,7 +14,7 @@ class GameObject;
 }  // namespace engine
 class BigEgg;
 
-class WarningMinigame : public engine::Component {
+class WarningMinigame : public engine::Component, public CueSource {
     ZT_COMPONENT(WarningMinigame)
 public:
     void Awake() override;
@@ -22,6 +23,8 @@ public:
     void Bind(engine::Fields& f) override;
 
     void StartWarning();
+    // Up and waiting: it wants its tap.
+    int CueLevel() const override;
 
     // Scene data.
     float velocity = 0.08f;

@@ -92,6 +92,7 @@
 #include "eggstage/ReloadStage.h"
 #include "eggstage/SmallEgg.h"
 #include "eggstage/TapHint.h"
+#include "frontend/TapCue.h"
 #include "platform/data/ComponentRegistry.h"
 #include "puzzle/ButtonPlayPuzzle.h"
 #include "puzzle/ButtonRestartPuzzle.h"
@@ -135,6 +136,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<ParticleCoins>();
     engine::ComponentRegistry::Add<EggMovements>();
     engine::ComponentRegistry::Add<TapHint>();
+    engine::ComponentRegistry::Add<TapCue>();
     engine::ComponentRegistry::Add<LinkNotice>();
     engine::ComponentRegistry::Add<ButtonBack>();
     engine::ComponentRegistry::Add<ButtonHome>();

@@ -39,7 +39,7 @@ void addCardsSoundJobs(std::vector<Job>& jobs, Output& out);
 void addAlmanixJobs(std::vector<Job>& jobs, Output& out);
 void addBattleJobs(std::vector<Job>& jobs, Output& out);
 void addBattleSoundJobs(std::vector<Job>& jobs, Output& out);
-void addTutorialJobs(std::vector<Job>& jobs, Output& out);
+void addCaptionJobs(std::vector<Job>& jobs, Output& out);
 
 // One picture of w x h pixels drawn by draw(cairo_t*) and saved as the resource `name`.
 template <class F>

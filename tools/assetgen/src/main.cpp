@@ -86,7 +86,7 @@ int main(int argc, char** argv) {
             addAlmanixJobs(jobs, out);
             addBattleJobs(jobs, out);
             addBattleSoundJobs(jobs, out);
-            addTutorialJobs(jobs, out);
+            addCaptionJobs(jobs, out);
             addSoundJobs(jobs, out);
             addRouletteJobs(jobs, out);
             addRouletteSoundJobs(jobs, out);
