@@ -4,6 +4,7 @@
 #include "battle/EasyMode.h"
 #include "battle/EggMove.h"
 #include "battle/MovePlayer.h"
+#include "battle/PanelVideo.h"
 #include "battle/Player.h"
 #include "frontend/FadeSteps.h"
 #include "platform/audio/AudioSource.h"
@@ -88,6 +89,13 @@ void Battle::SetFinalize(bool value) {
 void Battle::SetFinalizeRepeat(bool value) {
     finalizeRepeat = value;
     if (value) SetFinalize(true);
+}
+
+int Battle::CueLevel() const {
+    if (!playerClass || !playerClass->kill) return 0;
+    GameObject* p = GameObject::Find("PanelVideos");
+    auto* panel = p ? p->GetComponent<PanelVideo>() : nullptr;
+    return panel && panel->Open() ? 0 : 1;
 }
 
 void Battle::EnableArrows(bool enableLeft, bool enableRight) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "collection/SceneExit.h"
+#include "frontend/CueSource.h"
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -18,7 +19,7 @@ class SpriteRenderer;
 class EasyMode;
 class Player;
 
-class Battle : public engine::Component, public SceneExit {
+class Battle : public engine::Component, public SceneExit, public CueSource {
     ZT_COMPONENT(Battle)
 public:
     void Awake() override;
@@ -26,6 +27,8 @@ public:
     void Update() override;
     void Bind(engine::Fields& f) override;
     void ExitBack() override { Exit(); }
+    // The battle is lost: its kind word shows until the reload (or the video offer).
+    int CueLevel() const override;
 
     static Battle* Find();
     void EnableArrows(bool enableLeft, bool enableRight);

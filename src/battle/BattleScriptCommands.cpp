@@ -8,12 +8,10 @@
 #include "battle/Cannon.h"
 #include "battle/EggMove.h"
 #include "battle/Glacor.h"
-#include "battle/MoveArt.h"
 #include "battle/PanelVideo.h"
 #include "battle/Player.h"
 #include "platform/core/Engine.h"
 #include "platform/headless/PlaytestScript.h"
-#include "platform/physics/CircleCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 
 using namespace engine;
@@ -54,27 +52,7 @@ std::string BossState(const View& v) {
     return "flying";
 }
 
-// Whether a shot fired now would meet the boss: the ball's line from the muzzle along the
-// barrel against the boss's body where it will be when the player has walked over and the
-// ball has flown (the boss keeps its speed; the edges may still turn it).
-bool Aimed(const View& v) {
-    if (!v.cannon || !v.boss || !v.player || !v.cannon->TakesTap() || v.boss->died) return false;
-    GameObject* muzzle = GameObject::Find("AuxVrb");
-    GameObject* aim = GameObject::Find("AuxCannonTarget");
-    auto* body = v.boss->GetComponent<CircleCollider2D>();
-    auto* move = v.boss->GetComponent<MoveArt>();
-    if (!muzzle || !aim || !body || !move) return false;
-    Vector3 m = muzzle->transform().position(), a = aim->transform().position();
-    Vector3 c = v.boss->transform().position(), p = v.player->transform().position();
-    Vector3 cannonAt = v.cannon->transform().position();
-    const float walk = std::hypot(p.x - cannonAt.x, 0.3f) / 0.05f + 2;
-    const float flight = std::hypot(c.x - m.x, c.y - m.y) / 0.5f;
-    const float cx = c.x + move->velocityX * (walk + flight);
-    const float dx = a.x - m.x, dy = a.y - m.y, len = std::hypot(dx, dy);
-    if (len <= 0) return false;
-    const float dist = std::fabs((cx - m.x) * dy - (c.y - m.y) * dx) / len;
-    return dist < body->radius * 0.7f;
-}
+bool Aimed(const View& v) { return v.cannon && v.cannon->AimedAtBoss(); }
 
 bool ArrowLit(const char* name) {
     GameObject* o = GameObject::Find(name);

@@ -1,12 +1,17 @@
 #include "battle/Cannon.h"
 
+#include <cmath>
+
 #include "battle/BallMove.h"
 #include "battle/Battle.h"
 #include "battle/ExplosionCannon.h"
+#include "battle/Glacor.h"
+#include "battle/MoveArt.h"
 #include "battle/MovePlayer.h"
 #include "battle/Player.h"
 #include "platform/core/Engine.h"
 #include "platform/data/Fields.h"
+#include "platform/physics/CircleCollider2D.h"
 
 using namespace engine;
 
@@ -82,6 +87,35 @@ void Cannon::MoveToEnd() {
 bool Cannon::TakesTap() const {
     return playerClass && !playerClass->walking && battleClass && battleClass->canPlay && !playerClass->hitted &&
            playerClass->arrived;
+}
+
+bool Cannon::AimedAtBoss() const {
+    Glacor* boss = Glacor::Find();
+    if (!TakesTap() || !boss || boss->died) return false;
+    GameObject* muzzle = GameObject::Find("AuxVrb");
+    GameObject* aim = GameObject::Find("AuxCannonTarget");
+    auto* body = boss->GetComponent<CircleCollider2D>();
+    auto* move = boss->GetComponent<MoveArt>();
+    if (!muzzle || !aim || !body || !move) return false;
+    Vector3 m = muzzle->transform().position(), a = aim->transform().position();
+    Vector3 c = boss->transform().position(), p = playerClass->transform().position();
+    Vector3 cannonAt = transform().position();
+    // The boss keeps its speed while the player walks over and the ball flies (the edges may
+    // still turn it).
+    const float walk = std::hypot(p.x - cannonAt.x, 0.3f) / 0.05f + 2;
+    const float flight = std::hypot(c.x - m.x, c.y - m.y) / 0.5f;
+    const float cx = c.x + move->velocityX * (walk + flight);
+    const float dx = a.x - m.x, dy = a.y - m.y, len = std::hypot(dx, dy);
+    if (len <= 0) return false;
+    const float dist = std::fabs((cx - m.x) * dy - (c.y - m.y) * dx) / len;
+    return dist < body->radius * 0.7f;
+}
+
+// Once the boss is dead a shot has nothing to hit, so nothing points at the cannon.
+int Cannon::CueLevel() const {
+    const Glacor* boss = Glacor::Find();
+    if (!TakesTap() || killCanon || !boss || boss->died) return 0;
+    return AimedAtBoss() ? 2 : 1;
 }
 
 void Cannon::OnMouseDown() {

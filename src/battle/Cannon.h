@@ -3,6 +3,7 @@
 // heights until the boss arrives; then they rise, the barrel swings between -30 and +30
 // degrees, a tap (player standing, play on, not frozen) holds it and calls the player over,
 // who fires it on arrival; at the end of the stage both sink away.
+#include "frontend/CueSource.h"
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -14,7 +15,7 @@ class ExplosionCannon;
 class MovePlayer;
 class Player;
 
-class Cannon : public engine::Component {
+class Cannon : public engine::Component, public CueSource {
     ZT_COMPONENT(Cannon)
 public:
     void Awake() override;
@@ -30,6 +31,12 @@ public:
     void SetShotCannon(bool v);
     // Whether a tap on the barrel would be taken now.
     bool TakesTap() const;
+    // Whether a shot fired now would meet the boss: the ball's line from the muzzle along the
+    // barrel against the boss's body where it will be when the player has walked over and the
+    // ball has flown.
+    bool AimedAtBoss() const;
+    // 1 while it takes a tap, 2 while that tap would hit.
+    int CueLevel() const override;
     float Angle() const { return angle; }
 
     float angleMax = 30;

@@ -47,7 +47,11 @@ void EggMove::FixedUpdate() {
     }
 }
 
+bool EggMove::TakesTap() const { return finish && playerClass && !playerClass->walking && !playerClass->goHome; }
+
+int EggMove::CueLevel() const { return TakesTap() ? 1 : 0; }
+
 void EggMove::OnMouseDown() {
-    if (!finish || !playerClass || playerClass->walking || playerClass->goHome) return;
+    if (!TakesTap()) return;
     playerClass->SetGoHome(true);
 }

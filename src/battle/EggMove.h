@@ -1,11 +1,12 @@
 #pragma once
 // The centre egg "CenterEgg": it rocks in short bursts at random pauses (the first after
 // 6 s); once the boss has gone it rocks without stopping, and a tap sends the player home.
+#include "frontend/CueSource.h"
 #include "platform/core/Component.h"
 
 class Player;
 
-class EggMove : public engine::Component {
+class EggMove : public engine::Component, public CueSource {
     ZT_COMPONENT(EggMove)
 public:
     void Awake() override;
@@ -13,6 +14,9 @@ public:
     void FixedUpdate() override;
     void OnMouseDown() override;
     void Bind(engine::Fields& f) override;
+    // The boss has gone: the egg wants the tap that sends the player home.
+    int CueLevel() const override;
+    bool TakesTap() const;
 
     bool finish = false;
 

@@ -35,6 +35,7 @@ void TapCue::Bind(Fields& f) {
     f.Field("target", target);
     f.Field("follow", follow);
     f.Field("offset", offset);
+    f.Field("minLevel", minLevel);
     f.Field("delay", delay);
     f.Field("bob", bob);
     f.Field("pulse", pulse);
@@ -67,6 +68,7 @@ void TapCue::LateUpdate() {
     // A target hidden at the start (found only among active objects) is looked for until it shows.
     if (!targetObject && (targetObject = GameObject::Find(target))) lastTargetPosition = targetObject->transform().position();
     int level = TargetLevel();
+    if (level < minLevel) level = 0;
     Vector3 at = targetObject ? targetObject->transform().position() : basePosition;
     // An object on its way in or out is not waiting for a tap yet.
     if (!targetObject || !targetObject->GetComponent<CueSource>()) {

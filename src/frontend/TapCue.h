@@ -31,6 +31,7 @@ public:
     std::string target;           // the object the cue belongs to
     bool follow = true;           // stands at the target's position plus the offset, else where the scene puts it
     engine::Vector2 offset{0, 0};
+    int minLevel = 1;             // shows only from this level (2: only a tap that would hit)
     float delay = 0;              // seconds the target must want the tap before the cue shows
     float bob = 0;                // how far the hand moves towards the target, units
     float pulse = 0;              // how much the words swell and shrink
