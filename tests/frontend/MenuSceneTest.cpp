@@ -180,3 +180,35 @@ TEST_F(MenuTest, ALinkThatCouldNotBeOpenedShowsANoticeForAFewSeconds) {
 }
 
 }  // namespace
+
+namespace {
+
+// The consent panel is modal: the menu's buttons it leaves in sight take no tap until it is
+// answered and closed, then they work again.
+TEST_F(MenuTest, NothingUnderTheConsentPanelTakesATapUntilItIsClosed) {
+    store.DeleteKey(keys::Gdpr);  // a first start
+    Open();
+    ASSERT_TRUE(GameObject::Find("PanelGDPR"));
+    struct Case {
+        const char* button;
+        const char* key;
+    } cases[] = {{"ButtonVote", keys::QtdVote},
+                 {"ButtonJigsawPuzzle", keys::ClicksPuzzleLink},
+                 {"ButtonCards", keys::ClicksCardsLink},
+                 {"ButtonCloseLinks", keys::NumberClosedLinkGames}};
+    for (const char* phase : {"asked", "answered"}) {
+        for (const Case& c : cases) {
+            Tap(c.button);
+            EXPECT_FALSE(store.HasKey(c.key)) << c.button << " took a tap with the panel " << phase;
+        }
+        EXPECT_TRUE(Application::OpenedUrls().empty()) << Application::OpenedUrls().front();
+        if (std::string(phase) == "asked") Tap("ButtonGDPRYes");
+    }
+    EXPECT_EQ(store.GetString(keys::Gdpr), "0");
+    Tap("ButtonGDPRClose");
+    Tap("ButtonVote");
+    EXPECT_EQ(store.GetInt(keys::QtdVote), 1);
+    EXPECT_EQ(Application::OpenedUrls(), std::vector<std::string>{GameManager::instance->linkPlayStore});
+}
+
+}  // namespace
