@@ -1,5 +1,6 @@
 #pragma once
-// The video panel's close button: the panel shrinks away and the battle starts again.
+// The video panel's close button: the panel shrinks away and the battle starts again. Dimmed
+// once a skip is recorded, it takes no tap while the scene leaves for the egg stage.
 #include "platform/core/Component.h"
 
 class PanelVideo;

@@ -1,6 +1,7 @@
 #include "battle/ButtonVideoBattle.h"
 
 #include "battle/Battle.h"
+#include "battle/PanelVideo.h"
 #include "creature/StageNumbers.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -20,6 +21,8 @@ void ButtonVideoBattle::Bind(Fields& f) {
 
 void ButtonVideoBattle::Awake() {
     if (Prefs::HasKey(keys::VideosWatchedBattle)) videosWatched = Prefs::GetInt(keys::VideosWatchedBattle);
+    if (GameObject* p = GameObject::Find("PanelVideos")) panelVideosClass = p->GetComponent<PanelVideo>();
+    buttonClose = GameObject::Find("ButtonClose");
     StartVideoNumbers();
 }
 
@@ -36,6 +39,9 @@ void ButtonVideoBattle::AjustaNumeros(int number) {
 void ButtonVideoBattle::OnMouseDown() {
     auto* r = GetComponent<SpriteRenderer>();
     if (!r || r->color.a != 1) return;
+    // A panel on its way out restarts the battle: a video now would skip a battle already
+    // being started again.
+    if (panelVideosClass && panelVideosClass->Closing()) return;
     if (tapped && Time::time() - hourClicked < timeBetweenTaps) return;
     tapped = true;
     hourClicked = Time::time();
@@ -75,7 +81,9 @@ void ButtonVideoBattle::RewardPlayer() {
     if (skip) {
         AjustaNumeros(0);
         if (auto* sound = GetComponent<AudioSource>()) sound->Play();
-        if (auto* r = GetComponent<SpriteRenderer>()) r->color = {1, 1, 1, 70 / 255.0f};
+        // Both buttons dim: the panel takes no more taps while the scene leaves.
+        for (GameObject* b : {gameObject(), buttonClose})
+            if (auto* r = b ? b->GetComponent<SpriteRenderer>() : nullptr) r->color = {1, 1, 1, 70 / 255.0f};
         if (Battle* battle = Battle::Find()) {
             battle->showInter = false;
             battle->SetFinalize(true);

@@ -7,6 +7,7 @@
 namespace engine {
 class GameObject;
 }
+class PanelVideo;
 class StageNumbers;
 
 class ButtonVideoBattle : public engine::Component {
@@ -32,4 +33,6 @@ private:
     float hourClicked = 0;
     engine::GameObject* lbNumVideo = nullptr;
     StageNumbers* lbNumVideoClass = nullptr;
+    PanelVideo* panelVideosClass = nullptr;
+    engine::GameObject* buttonClose = nullptr;
 };

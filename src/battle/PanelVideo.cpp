@@ -39,7 +39,9 @@ void PanelVideo::FixedUpdate() {
             closePanel = false;
             opened = false;
             if (panelWhiteClass) panelWhiteClass->TurnActive(false);
-            if (Battle* battle = Battle::Find()) battle->SetFinalizeRepeat(true);
+            // A skip recorded meanwhile has the battle on its way to the egg stage: it stays so.
+            Battle* battle = Battle::Find();
+            if (battle && !battle->Finalize()) battle->SetFinalizeRepeat(true);
             gameObject()->SetActive(false);
         }
     }

@@ -16,6 +16,7 @@ public:
     void SetTurnVisible(bool v);
     void SetClosePanel(bool v) { closePanel = v; }
     bool Open() const { return opened; }
+    bool Closing() const { return closePanel; }
 
 private:
     float sizeXDefault = 1;

@@ -172,4 +172,30 @@ TEST_F(VideoPanel, TheClosedPanelStartsTheBattleAgainKeepingTheCount) {
     EXPECT_EQ(w.store.GetInt(keys::VideosWatchedBattle), 1);
 }
 
+// Once the fifth video has recorded the skip, nothing on the panel brings the battle back:
+// the close button is dimmed and refused, and the scene goes on to the egg stage. A close
+// tapped first shrinks the panel away, and the watch button takes no tap meanwhile.
+TEST_F(VideoPanel, AfterTheSkipThePanelTakesNoTapAndThePlayerGoesToTheEggStage) {
+    ASSERT_NO_FATAL_FAILURE(Open(4));
+    ASSERT_NO_FATAL_FAILURE(Watch(true));
+    ASSERT_EQ(w.store.GetInt(keys::QtdBattleSkip), 1);
+    EXPECT_NEAR(w.Object("ButtonClose")->GetComponent<SpriteRenderer>()->color.a, 70 / 255.0f, 1e-6);
+    w.Frames(30);
+    w.Tap("ButtonClose");
+    w.Frames(400);  // the slow fade of the skip is over
+    EXPECT_EQ(w.e->ActiveSceneName(), "Gameplay");
+}
+
+TEST_F(VideoPanel, AClosingPanelTakesNoVideo) {
+    ASSERT_NO_FATAL_FAILURE(Open(4));
+    w.Tap("ButtonClose");
+    w.Tap("ButtonVideoBattle");  // within the panel's shrinking
+    w.Steps(1);
+    EXPECT_EQ(network().Showing(), LocalAdNetwork::FullScreen::None);
+    ASSERT_GT(w.StepsUntil([&] { return !panel->gameObject()->activeSelf(); }, 30), 0);
+    EXPECT_TRUE(w.battle->FinalizeRepeat());
+    EXPECT_FALSE(w.store.HasKey(keys::QtdBattleSkip));
+    EXPECT_EQ(w.store.GetInt(keys::VideosWatchedBattle), 4);
+}
+
 }  // namespace
