@@ -136,7 +136,7 @@ void Card::Completed(Turn turn) {
 
 void Card::OnMouseDown() {
     Cards* b = cardsClass;
-    if (!b || !b->playing || !b->canClick || cardOpened) return;
+    if (!b || !b->playing || !b->canClick || cardOpened || b->Leaving()) return;
     turnCard = true;
     b->canClick = false;
     b->PlaySound(3);

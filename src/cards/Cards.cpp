@@ -11,6 +11,7 @@
 #include "cards/ZoomIn.h"
 #include "cards/ZoomOut.h"
 #include "cards/ButtonRestartCards.h"
+#include "collection/ButtonBack.h"
 #include "collection/Nomes.h"
 #include "creature/ProgressBar.h"
 #include "creature/Shake.h"
@@ -140,6 +141,7 @@ void Cards::Start() {
         SetActive(progressBar, false);
     }
     buttonBack = GameObject::Find("ButtonBack");
+    buttonBackClass = buttonBack ? buttonBack->GetComponent<ButtonBack>() : nullptr;
     if (!cardEdition) SetActive(buttonBack, false);
 
     StartVariables();
@@ -355,6 +357,10 @@ void Cards::SetFinalize(bool value) {
 }
 
 int Cards::FinishedGameLevel() const { return stagesCompleted >= stagesToWin ? numeroFase : 0; }
+
+bool Cards::TakesBack() const { return !(playing && !canClick) && hourWin <= 0 && !winnedMinigame && !finishError; }
+
+bool Cards::Leaving() const { return buttonBackClass && buttonBackClass->showPanelBlack; }
 
 void Cards::Exit() { SceneManager::LoadScene(numVideo != 0 ? "Videos" : "Splash"); }
 

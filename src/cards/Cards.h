@@ -21,6 +21,7 @@ class AudioSource;
 class GameObject;
 struct Sprite;
 }  // namespace engine
+class ButtonBack;
 class Card;
 class NumberCards;
 class ProgressBar;
@@ -39,6 +40,11 @@ public:
     // SceneExit: the back button's way out, and the level of a finished game.
     void ExitBack() override { Exit(); }
     int FinishedGameLevel() const override;
+    // Refused while a tapped card turns (its judgement may break or win the board) and once
+    // the board is won or broken.
+    bool TakesBack() const override;
+    // The back button's fade runs: the board stands still and takes no card.
+    bool Leaving() const;
 
     void PlaySound(int index);
     void StopSound(int index);
@@ -156,6 +162,7 @@ private:
     engine::GameObject* progressBar = nullptr;
     ProgressBar* progressBarClass = nullptr;
     engine::GameObject* buttonBack = nullptr;
+    ButtonBack* buttonBackClass = nullptr;
     engine::GameObject* buttonRestart = nullptr;
     engine::GameObject* stars = nullptr;
     engine::GameObject* star[6] = {};

@@ -23,6 +23,8 @@ using namespace engine;
 using cards::SetChildrenLayer;
 
 void Cards::FixedUpdate() {
+    // Leaving by the back button: nothing breaks, wins or hides the button under its fade.
+    if (Leaving()) return;
     const float now = Time::time();
     if (!alreadyShowed && now - hourStart > timeToStart) {
         ShowTarget(now);

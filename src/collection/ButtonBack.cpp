@@ -50,6 +50,7 @@ void ButtonBack::OnMouseDown() {
     auto* r = GetComponent<SpriteRenderer>();
     // Grey means disabled (or pressed already).
     if (!r || r->color.r != 1) return;
+    if (SceneExit* target = ExitTarget(CardOrPuzzleEdition()); target && !target->TakesBack()) return;
     r->color = {70 / 255.0f, 70 / 255.0f, 70 / 255.0f, 1};
     if (auto* sound = GetComponent<AudioSource>()) sound->Play();
     if (panelBlack) panelBlack->transform().SetPosition({0, 0, 0});

@@ -21,6 +21,7 @@ public:
     // null where the scene holds none of them.
     static SceneExit* ExitTarget(bool cardOrPuzzleEdition);
 
+    // The fade to black of a tap is running: the scene is being left.
     bool showPanelBlack = false;
 
 private:

@@ -12,4 +12,7 @@ public:
     // The card and puzzle editions show an interstitial on the way out of a finished game at an
     // odd level above 4: the level of a finished game, or 0 while it is not finished.
     virtual int FinishedGameLevel() const { return 0; }
+    // Whether a back tap may start its fade now: a scene about to hide the button or end by
+    // itself refuses it, so a fade never begins that the scene would cut short.
+    virtual bool TakesBack() const { return true; }
 };
