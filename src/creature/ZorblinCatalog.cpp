@@ -290,9 +290,14 @@ int LastScanned(bool quorviaG2) { return quorviaG2 ? 250 : 150; }
 
 std::vector<int> Candidates(const Request& q, const Rules& k, float v) {
     if (q.numVideo != 0) {
-        // The prize takes its whole level, also the numbers above the edition's range.
+        // The prize comes from its level, within the edition: a first-generation book has no
+        // page for 152, so such a prize would stay a silhouette for good.
         const std::vector<int>* list = VideoList(q.numVideo, k.quorviaG2);
-        return list ? *list : std::vector<int>{};
+        std::vector<int> out;
+        if (list)
+            for (int n : *list)
+                if (n <= LastScanned(k.quorviaG2)) out.push_back(n);
+        return out;
     }
     const std::optional<Level> named = ListByCode(q.nameList);
     const Admission rules = q.nameList.empty() && q.nameNotList.empty() ? WithoutFilters(k, v) : Admission{};

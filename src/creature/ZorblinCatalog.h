@@ -3,7 +3,8 @@
 // decide, for one random value, which creatures a choice may take. Pure: the Zorblin
 // component gathers the stage, edition and scene into Rules and draws the random values.
 //
-// Order of a choice: a reward-video egg (numVideo) takes a whole level list; otherwise the
+// Order of a choice: a reward-video egg (numVideo) takes its level's numbers of the edition
+// (1..150, or 1..250 in the second generation); otherwise the
 // numbers 1..150 (1..250 in the second generation) are scanned, the excluded ones
 // (numNotZrb) skipped, and then a level filter (nameList), or else an excluded level set
 // (nameNotList), or else the rules of the stage, scene and edition admit the rest.

@@ -250,11 +250,12 @@ TEST(ZorblinCatalog, FiltersReplaceTheStageRules) {
     EXPECT_EQ(Candidates(q, EggStage(2), 0.0f), Without(Members("C"), {10, 13}));
 }
 
-TEST(ZorblinCatalog, RewardVideoEggsTakeAWholeLevelPastTheEditionsRange) {
+TEST(ZorblinCatalog, RewardVideoEggsTakeTheirLevelWithinTheEditionsRange) {
     struct Case { int numVideo; bool g2; std::vector<int> expected; } cases[] = {
-        {5, false, Members("M", 251)},   {15, false, Members("R", 251)},  {30, false, Members("MR", 251)},
-        {30, true, Members("B", 251)},   {50, false, Members("MR", 251)}, {50, true, Members("MR", 251)},
-        {100, false, Members("E", 251)}, {7, false, {}},                  {-5, true, {}},
+        {5, false, Members("M", 150)},   {15, false, Members("R", 150)},  {30, false, Members("MR", 150)},
+        {30, true, Members("B", 250)},   {50, false, Members("MR", 150)}, {50, true, Members("MR", 250)},
+        {100, false, Members("E", 150)}, {100, true, Members("E", 250)},  {5, true, Members("M", 250)},
+        {7, false, {}},                  {-5, true, {}},
     };
     Request q;
     q.numNotZrb = "1,3";  // the prize ignores the filters
