@@ -10,6 +10,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/store/Prefs.h"
 #include "state/StoredKeys.h"
+#include "state/StoredValues.h"
 
 using namespace engine;
 
@@ -80,7 +81,7 @@ void BattlePanel::Awake() {
         light2->transform().SetPosition({5.08f, -9.3f, p.z});
     }
 
-    numeroFase = Prefs::GetInt(keys::NumeroFase);
+    numeroFase = stored::Level(keys::NumeroFase);
     Prefs::SetInt(keys::LastLevelShowed, numeroFase);
     StartWait();
     Hide(gameLevels);
@@ -193,6 +194,8 @@ void BattlePanel::ShowText() {
     hourFinish = Time::time();
     textUp = true;
 }
+
+int BattlePanel::NextBossLevel(int stage) { return Prefs::SaturatingAdd(stage / 10 * 10, 10); }
 
 void BattlePanel::AtualizaContadorLevels() {
     numeroFase = NextBossLevel(numeroFase);

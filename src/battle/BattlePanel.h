@@ -32,7 +32,7 @@ public:
     // Turns numeroFase into the level of the next boss and sets the four digits.
     void AtualizaContadorLevels();
     // The level shown above stage 10: the next multiple of ten above the stage.
-    static int NextBossLevel(int stage) { return stage / 10 * 10 + 10; }
+    static int NextBossLevel(int stage);
     // Four digits show levels up to this one; a later level shows the plain text instead.
     static constexpr int kMaxLevelShown = 9999;
 

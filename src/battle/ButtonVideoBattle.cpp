@@ -1,5 +1,7 @@
 #include "battle/ButtonVideoBattle.h"
 
+#include <algorithm>
+
 #include "battle/Battle.h"
 #include "battle/PanelVideo.h"
 #include "creature/StageNumbers.h"
@@ -11,6 +13,7 @@
 #include "services/AdsController.h"
 #include "services/RewardedQueries.h"
 #include "state/StoredKeys.h"
+#include "state/StoredValues.h"
 
 using namespace engine;
 
@@ -20,7 +23,9 @@ void ButtonVideoBattle::Bind(Fields& f) {
 }
 
 void ButtonVideoBattle::Awake() {
-    if (Prefs::HasKey(keys::VideosWatchedBattle)) videosWatched = Prefs::GetInt(keys::VideosWatchedBattle);
+    // The run towards the skip: 0 to one short of it, whatever the store holds.
+    if (Prefs::HasKey(keys::VideosWatchedBattle))
+        videosWatched = stored::Clamped(keys::VideosWatchedBattle, 0, std::max(0, videosToSkip - 1));
     if (GameObject* p = GameObject::Find("PanelVideos")) panelVideosClass = p->GetComponent<PanelVideo>();
     buttonClose = GameObject::Find("ButtonClose");
     StartVideoNumbers();

@@ -8,6 +8,7 @@
 #include "platform/data/Fields.h"
 #include "platform/store/Prefs.h"
 #include "state/StoredKeys.h"
+#include "state/StoredValues.h"
 
 using namespace engine;
 
@@ -168,6 +169,6 @@ void MovePlayer::Home() {
     battleClass->SetFinalize(true);
     // The won battle is one record: the golden stage it opens and the count of wins.
     Prefs::Batch batch;
-    Prefs::SetInt(keys::StartGolden, Prefs::GetInt(keys::NumeroFase));
+    Prefs::SetInt(keys::StartGolden, stored::Level(keys::NumeroFase));
     Prefs::AddInt(keys::QtdBattleWin);
 }

@@ -2,6 +2,7 @@
 #include "cards/Cards.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "cards/Card.h"
@@ -29,7 +30,9 @@
 #include "platform/store/Prefs.h"
 #include "services/AdsController.h"
 #include "state/GameManager.h"
+#include "state/RememberedTargets.h"
 #include "state/StoredKeys.h"
+#include "state/StoredValues.h"
 
 using namespace engine;
 using cards::SetChildrenLayer;
@@ -177,8 +180,7 @@ void Cards::Start() {
 
 void Cards::StartVariables() {
     if (!CardEdition()) return;
-    int stored = Prefs::GetInt(keys::NumeroFase);
-    numeroFase = stored == 0 ? 1 : stored;
+    numeroFase = stored::Level(keys::NumeroFase);
     if (numVideo <= 0) ShowLevelNumber();
     playAudio = false;
     finalize = false;
@@ -209,29 +211,19 @@ void Cards::ShowLevelNumber() {
 
 void Cards::ChooseTarget() {
     if (!zrbPrincipalClass) return;
-    const bool cardEdition = CardEdition();
-    if (cardEdition && Prefs::HasKey(keys::LastChoosedZrb(3))) {
-        const int slot = Random::Range(0, 2) + 1;
-        zrbPrincipalClass->ChooseZorblin(Prefs::GetInt(keys::LastChoosedZrb(slot)), true);
-    } else {
-        zrbPrincipalClass->ChooseZorblin(numVideo);
-    }
-    if (cardEdition) SaveListLastZrbs();
+    // A reward game pays its milestone's prize: the remembered targets are for the levels.
+    const bool levelGame = CardEdition() && numVideo <= 0;
+    const std::optional<int> again = levelGame ? remembered::Draw(Zorblin::LastOfEdition()) : std::nullopt;
+    if (again) zrbPrincipalClass->ChooseZorblin(*again, true);
+    else zrbPrincipalClass->ChooseZorblin(numVideo);
+    if (levelGame) SaveListLastZrbs();
 }
 
 void Cards::SaveListLastZrbs() {
-    if (!zrbPrincipalClass) return;
-    for (int slot = 1; slot <= 3; ++slot) {
-        if (Prefs::HasKey(keys::LastChoosedZrb(slot))) continue;
-        Prefs::SetInt(keys::LastChoosedZrb(slot), zrbPrincipalClass->numZorblin);
-        return;
-    }
+    if (zrbPrincipalClass) remembered::Remember(zrbPrincipalClass->numZorblin);
 }
 
-void Cards::DeleteListLastZrbs() {
-    for (int slot = 1; slot <= 3; ++slot)
-        if (Prefs::HasKey(keys::LastChoosedZrb(slot))) Prefs::DeleteKey(keys::LastChoosedZrb(slot));
-}
+void Cards::DeleteListLastZrbs() { remembered::Forget(); }
 
 void Cards::PresetStages() {
     if (!zrbPrincipalClass) return;

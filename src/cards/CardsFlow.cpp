@@ -154,12 +154,12 @@ void Cards::UpdateStoredKeys(const std::string& numberZor) {
     Prefs::SetInt(keys::LastZrbWinned, std::stoi(numberZor));
     if (numVideo <= 0) {
         Prefs::SetInt(keys::NumeroFase, Prefs::SaturatingAdd(numeroFase, 1));
+        DeleteListLastZrbs();
     } else {
         Prefs::SetInt(keys::LastVideoEgg, numVideo);
         Prefs::DeleteKey(keys::VideoEgg);
         if (numVideo == 100) Prefs::SetInt(keys::VideosWatched, 0);
     }
-    DeleteListLastZrbs();
 }
 
 void Cards::StartClosingZoom() {

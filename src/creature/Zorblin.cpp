@@ -11,6 +11,7 @@
 #include "platform/store/Prefs.h"
 #include "state/GameManager.h"
 #include "state/StoredKeys.h"
+#include "state/StoredValues.h"
 
 using namespace engine;
 using ZorblinCatalog::Level;
@@ -77,17 +78,18 @@ void Zorblin::InitializeVariables() {
     if (!isPuzzle) isCards = isMinigamePuzzleCards = GameObject::Find("PanelCard") != nullptr;
 }
 
+int Zorblin::LastOfEdition() {
+    const GameManager* gm = GameManager::instance;
+    return ZorblinCatalog::LastScanned(gm && gm->quorviaG2);
+}
+
 void Zorblin::RefreshNumeroFase() {
     // A golden stage below 100 is played as stage 100; its creatures follow its real number.
-    if (IsGameplay()) {
-        int real = Prefs::GetInt(keys::NumeroFaseReal);
-        if (real != 0) {
-            numeroFase = real;
-            return;
-        }
+    if (IsGameplay() && Prefs::GetInt(keys::NumeroFaseReal) != 0) {
+        numeroFase = stored::Level(keys::NumeroFaseReal);
+        return;
     }
-    int stored = Prefs::GetInt(keys::NumeroFase);
-    numeroFase = stored == 0 ? 1 : stored;
+    numeroFase = stored::Level(keys::NumeroFase);
 }
 
 bool Zorblin::LostFirstSpecials() const {

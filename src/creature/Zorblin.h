@@ -54,6 +54,9 @@ public:
     // Empty draws in a row before a choice gives up on its rules (and logs a warning).
     static constexpr int kMaxRetries = 1000;
 
+    // The highest creature number the running edition draws: 150, or 250 in the second generation.
+    static int LastOfEdition();
+
     // Builds the catalogue once per component; clears the rarity flags every time.
     void InitializeVariables();
     void RefreshNumeroFase();

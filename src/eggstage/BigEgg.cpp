@@ -34,6 +34,7 @@
 #include "services/FirebaseController.h"
 #include "state/GameManager.h"
 #include "state/StoredKeys.h"
+#include "state/StoredValues.h"
 
 using namespace engine;
 
@@ -180,12 +181,8 @@ void BigEgg::Awake() {
     numberClicksEgg2Class = ComponentOf<StageNumbers>(numberClicksEgg2);
     SetNumeroFaseReal(0);
 
-    if (Prefs::GetInt(keys::NumeroFase) <= 0) {
-        Prefs::SetInt(keys::NumeroFase, 1);
-        numeroFase = 1;
-    } else {
-        numeroFase = Prefs::GetInt(keys::NumeroFase);
-    }
+    numeroFase = stored::Level(keys::NumeroFase);
+    if (Prefs::GetInt(keys::NumeroFase) != numeroFase) Prefs::SetInt(keys::NumeroFase, numeroFase);
     if (numeroFase == 1) qtdeClicksOpen = qtdeClicksStage1;
 
     collectorTop = Named("Object Collector Top");
@@ -194,8 +191,7 @@ void BigEgg::Awake() {
     hasGameplaySaves = Prefs::HasKey(keys::GameplaySaves);
     if (hasGameplaySaves) {
         std::string why;
-        const bool g2 = GameManager::instance && GameManager::instance->quorviaG2;
-        if (!ReloadStage::SaveUsable(ZorblinCatalog::LastScanned(g2), why)) {
+        if (!ReloadStage::SaveUsable(Zorblin::LastOfEdition(), why)) {
             // A save that cannot be played on would give phantom eggs or creature 0: start the
             // stage afresh instead.
             Log::Warning(Str("the saved stage is discarded (", why, "); a fresh stage is laid out"));

@@ -27,6 +27,7 @@
 #include "services/FirebaseController.h"
 #include "state/GameManager.h"
 #include "state/StoredKeys.h"
+#include "state/StoredValues.h"
 
 using namespace engine;
 
@@ -145,7 +146,7 @@ void BigEgg::ShowPanelStage(bool show, bool backing) {
     }
     for (GameObject* o : {panel, GameObject::Find("Stage"), GameObject::Find("Cleared")}) SetX(o, x);
     SetLayer(gameObject(), "LabelsStage");
-    if (backing) numeroFase = Prefs::GetInt(keys::NumeroFase) - 1;
+    if (backing) numeroFase = stored::Level(keys::NumeroFase) - 1;
     if (show) {
         if (numeroFaseReal > 0 && !backing) {
             numeroFase = numeroFaseReal;

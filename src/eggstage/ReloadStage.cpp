@@ -9,6 +9,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/Prefs.h"
 #include "state/StoredKeys.h"
+#include "state/StoredValues.h"
 
 using namespace engine;
 
@@ -88,11 +89,7 @@ bool ReloadStage::SaveUsable(int lastCreature, std::string& why) {
             why = "\"" + keys::EggVisible(n) + "\" is \"" + visible + "\"";
             return false;
         }
-        int number = Prefs::GetInt(keys::EggZrb(n));
-        if (number < 1 || number > lastCreature) {
-            why = Str("\"", keys::EggZrb(n), "\" holds creature ", number, ", not one of 1 to ", lastCreature);
-            return false;
-        }
+        if (!stored::Creature(keys::EggZrb(n), lastCreature, why)) return false;
         anyClosed = anyClosed || visible == "true";
     }
     if (!Prefs::HasKey(keys::BackgroundSave)) {

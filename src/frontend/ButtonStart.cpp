@@ -4,6 +4,7 @@
 #include "platform/store/Prefs.h"
 #include "state/GameManager.h"
 #include "state/StoredKeys.h"
+#include "state/StoredValues.h"
 
 using namespace engine;
 
@@ -32,7 +33,7 @@ void ButtonStart::Leave() {
     GameManager* gm = GameManager::instance;
     if (!gm) return;
     int lastShowed = Prefs::HasKey(keys::LastLevelShowed) ? Prefs::GetInt(keys::LastLevelShowed) : -1;
-    std::string next = Route(gm->quorvia, gm->vexlo, gm->drumlet, Prefs::GetInt(keys::NumeroFase),
+    std::string next = Route(gm->quorvia, gm->vexlo, gm->drumlet, stored::Level(keys::NumeroFase),
                              Prefs::HasKey(keys::StartGolden), lastShowed, Prefs::HasKey(keys::Tutorial));
     if (!next.empty()) SceneManager::LoadScene(next);
 }

@@ -12,6 +12,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/Prefs.h"
 #include "puzzle/Puzzle.h"
+#include "state/RememberedTargets.h"
 #include "state/StoredKeys.h"
 
 using namespace engine;
@@ -155,19 +156,17 @@ void ButtonPlayPuzzle::UpdateStoredKeys(const std::string& numberZor) {
     Prefs::AddInt(keys::QtdPuzzleWin);
     Prefs::SetInt(keys::LastZrbWinned, number);
     if (!Puzzle::PuzzleEdition() || !p) return;
-    Prefs::SetInt(keys::NumeroFase, p->numeroFase + 1);
+    Prefs::SetInt(keys::NumeroFase, Prefs::SaturatingAdd(p->numeroFase, 1));
     if (p->numVideo > 0) {
         Prefs::SetInt(keys::LastVideoEgg, p->numVideo);
         Prefs::DeleteKey(keys::VideoEgg);
         if (p->numVideo == 100) Prefs::SetInt(keys::VideosWatched, 0);
+    } else {
+        DeleteListLastZrbs();
     }
-    DeleteListLastZrbs();
 }
 
-void ButtonPlayPuzzle::DeleteListLastZrbs() {
-    for (int slot = 1; slot <= 3; ++slot)
-        if (Prefs::HasKey(keys::LastChoosedZrb(slot))) Prefs::DeleteKey(keys::LastChoosedZrb(slot));
-}
+void ButtonPlayPuzzle::DeleteListLastZrbs() { remembered::Forget(); }
 
 void ButtonPlayPuzzle::EndOfGame(float now) {
     Puzzle* p = puzzleClass;

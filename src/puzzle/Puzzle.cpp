@@ -1,5 +1,7 @@
 #include "puzzle/Puzzle.h"
 
+#include <optional>
+
 #include "creature/StageNumbers.h"
 #include "creature/Zorblin.h"
 #include "frontend/FadeSteps.h"
@@ -15,7 +17,9 @@
 #include "puzzle/ZorblinPuzzle.h"
 #include "services/AdsController.h"
 #include "state/GameManager.h"
+#include "state/RememberedTargets.h"
 #include "state/StoredKeys.h"
+#include "state/StoredValues.h"
 
 using namespace engine;
 
@@ -115,14 +119,13 @@ void Puzzle::ChooseCreature() {
         Log::Error("Puzzle: no figure \"ZorblinPuzzleGrupo\" with a Zorblin; the game has no creature");
         return;
     }
-    if (PuzzleEdition() && Prefs::HasKey(keys::LastChoosedZrb(3))) {
-        // From the fourth game at a level on, one of the first three creatures comes back.
-        int slot = Random::Range(0, 2);
-        z->ChooseZorblin(Prefs::GetInt(keys::LastChoosedZrb(slot + 1)), true);
-    } else {
-        z->ChooseZorblin(numVideo);
-    }
-    if (PuzzleEdition()) SaveListLastZrbs();
+    // From the fourth game at a level on, one of the first three creatures comes back; a
+    // reward game pays its milestone's prize and leaves them alone.
+    const bool levelGame = PuzzleEdition() && numVideo <= 0;
+    const std::optional<int> again = levelGame ? remembered::Draw(Zorblin::LastOfEdition()) : std::nullopt;
+    if (again) z->ChooseZorblin(*again, true);
+    else z->ChooseZorblin(numVideo);
+    if (levelGame) SaveListLastZrbs();
 
     qtdShuffles = qtdShufDef;
     if (numVideo >= 1) {
@@ -279,12 +282,7 @@ void Puzzle::PlayVoice(int index) {
 }
 
 void Puzzle::SaveListLastZrbs() {
-    if (!zorblinGrupoClass) return;
-    for (int slot = 1; slot <= 3; ++slot) {
-        if (Prefs::HasKey(keys::LastChoosedZrb(slot))) continue;
-        Prefs::SetInt(keys::LastChoosedZrb(slot), zorblinGrupoClass->numZorblin);
-        return;
-    }
+    if (zorblinGrupoClass) remembered::Remember(zorblinGrupoClass->numZorblin);
 }
 
 void Puzzle::AdjustPositionColliders() {
@@ -295,8 +293,7 @@ void Puzzle::AdjustPositionColliders() {
 
 void Puzzle::StartVariables() {
     if (!PuzzleEdition()) return;
-    int stored = Prefs::GetInt(keys::NumeroFase);
-    numeroFase = stored <= 0 ? 1 : stored;
+    numeroFase = stored::Level(keys::NumeroFase);
     AtualizaContadorLevels();
     finalize = false;
     playAudio = false;

@@ -3,6 +3,8 @@
 // "Gameplay"; and a beam that arrives early does not cut the other one short.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <memory>
 #include <string>
 
@@ -74,6 +76,8 @@ TEST_F(VersusScreen, NamesTheNextBossLevelWithItsDigitsLeftAlignedAfterTheText) 
         {95, 100, "100", -0.35f, 0},
         {995, 1000, "1000", 0, -0.4f},
         {9995, 0, "", 0, 0},  // 10000 does not fit four digits: the plain text
+        {INT_MAX, 0, "", 0, 0},
+        {-7, 0, "", 0, 0},  // read as stage 1
     };
     for (const LevelCase& c : cases) {
         SCOPED_TRACE("stage " + std::to_string(c.stage));
@@ -112,6 +116,14 @@ TEST_F(VersusScreen, NamesTheNextBossLevelWithItsDigitsLeftAlignedAfterTheText) 
         EXPECT_NEAR(group.y - group0.y, c.dy, 1e-4);
         EXPECT_NEAR(text.y - text0.y, c.dy, 1e-4);
         EXPECT_NEAR(text.x, text0.x, 1e-6);
+    }
+}
+
+TEST_F(VersusScreen, StoresAStageBelowOneAsStageOne) {
+    for (int stage : {0, -7, INT_MIN}) {
+        SCOPED_TRACE(stage);
+        Open(stage);
+        EXPECT_EQ(store.GetInt(keys::LastLevelShowed), 1);
     }
 }
 

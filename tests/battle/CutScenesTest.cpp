@@ -4,6 +4,8 @@
 // refused, and the panel closed starting the battle again.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <string>
 
 #include "battle/BattleWorld.h"
@@ -162,6 +164,23 @@ TEST_F(VideoPanel, AVideoClosedEarlyCountsNothingAndTapsWithinThreeSecondsAreRef
     w.Tap("ButtonVideoBattle");  // within 3 s of the last accepted tap
     w.Steps(1);
     EXPECT_EQ(network().Showing(), LocalAdNetwork::FullScreen::None);
+}
+
+// A stored run outside 0 to 4 reads into it: the counter shows 5 to 1 videos to go, and the
+// next video counts on from there.
+TEST_F(VideoPanel, AStoredRunOutsideItsRangeReadsIntoIt) {
+    struct Case { int stored, shown, afterOne; } cases[] = {
+        {INT_MIN, 5, 1}, {-7, 5, 1}, {0, 5, 1}, {4, 1, 0}, {9, 1, 0}, {INT_MAX, 1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stored);
+        w.store.DeleteAll();
+        w.store.SetInt(keys::VideosWatchedBattle, c.stored);
+        ASSERT_NO_FATAL_FAILURE(Open(-1));
+        EXPECT_EQ(Counter(), c.shown);
+        ASSERT_NO_FATAL_FAILURE(Watch(true));
+        EXPECT_EQ(w.store.GetInt(keys::VideosWatchedBattle), c.afterOne);
+    }
 }
 
 TEST_F(VideoPanel, TheClosedPanelStartsTheBattleAgainKeepingTheCount) {

@@ -154,7 +154,8 @@ TEST_F(CardBoard, TheTargetsRarityDecidesTheStagesTheStarsAndThePanel) {
     for (const Case& c : cases) {
         const int n = FirstOf(c.level);
         SCOPED_TRACE(n);
-        Cards* b = OpenWithTarget(n);
+        // Babies are second-generation creatures: a first-generation board drops them.
+        Cards* b = OpenWithTarget(n, 1, c.level == Level::Baby);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->Target()->numZorblin, n);
         EXPECT_EQ(b->stagesToWin - b->stagesCompleted, c.stagesToPlay);
