@@ -293,8 +293,9 @@ constexpr int kTextW = 660, kTextH = 230;
 constexpr double kLine1Y = 62, kLine2Y = 115 + 52;
 
 void drawPlayBattle(cairo_t* cr) {
-    drawTextCentredOnCaps(cr, "Get ready", titleStyle(80), kTextW / 2.0, kLine1Y);
-    drawTextCentredOnCaps(cr, "for the boss!", lineStyle(58), kTextW / 2.0, kLine2Y);
+    // Shown up to stage 10, before the first boss: its level is always 10.
+    drawTextCentredOnCaps(cr, "Next boss", titleStyle(80), kTextW / 2.0, kLine1Y);
+    drawTextCentredOnCaps(cr, "at level 10", lineStyle(58), kTextW / 2.0, kLine2Y);
 }
 
 // The second line ends 0.58 units right of the centre; the first digit stands at 0.82.
