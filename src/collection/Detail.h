@@ -28,6 +28,10 @@ public:
     void NumZorblin(int number) { numZorblin = number; }
     // Whether closing the view now would show the book's interstitial, and if so, show it.
     void InterstitialRule();
+    // Open, grown and not yet shrinking: the close button may close it.
+    bool Closable() const { return maximized && !maximizing && !minimize; }
+    // What the closing tap does: shrink back, then the interstitial rule.
+    void Close();
 
     bool maximize = false;
     bool maximized = false;
@@ -53,7 +57,6 @@ public:
 private:
     void Open();
     void Speak();
-    void Close();
     void Grow();
     void Rock();
     void Shrink();

@@ -16,7 +16,7 @@ constexpr const char* kHiddenLayer = "Default";
 
 bool FullTint(const GameObject& o) {
     const auto* r = o.GetComponent<SpriteRenderer>();
-    return r && r->color.r >= 1 && r->color.a >= 1 && r->sortingLayerName != kHiddenLayer;
+    return r && r->sprite && r->color.r >= 1 && r->color.a >= 1 && r->sortingLayerName != kHiddenLayer;
 }
 
 bool OnScreen(Vector3 p) {

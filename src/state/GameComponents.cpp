@@ -72,6 +72,7 @@
 #include "cards/ZoomOut.h"
 #include "collection/Almanix.h"
 #include "collection/ButtonBack.h"
+#include "collection/ButtonCloseDetail.h"
 #include "collection/ButtonNav.h"
 #include "collection/Detail.h"
 #include "collection/ButtonHome.h"
@@ -137,6 +138,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<EggMovements>();
     engine::ComponentRegistry::Add<TapHint>();
     engine::ComponentRegistry::Add<TapCue>();
+    engine::ComponentRegistry::Add<ButtonCloseDetail>();
     engine::ComponentRegistry::Add<LinkNotice>();
     engine::ComponentRegistry::Add<ButtonBack>();
     engine::ComponentRegistry::Add<ButtonHome>();
