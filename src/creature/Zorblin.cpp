@@ -206,8 +206,10 @@ void Zorblin::FixedUpdate() {
 }
 
 void Zorblin::Sway() {
-    if (!shake || copia || gameObject()->CompareTag("ZorblinRoleta") || gameObject()->CompareTag("ZorblinGrupoRoleta"))
-        return;
+    if (!shake || copia) return;
+    if (rouletteFigure < 0)
+        rouletteFigure = gameObject()->CompareTag("ZorblinRoleta") || gameObject()->CompareTag("ZorblinGrupoRoleta");
+    if (rouletteFigure) return;
     if (movingLeft) {
         angle += velocity;
         if (angle > angleMax) movingLeft = false;

@@ -125,4 +125,7 @@ private:
     void GrowIn();
     // A figure without a sprite renderer of its own still builds its catalogue only once.
     bool catalogueBuilt = false;
+    // Whether the figure is one of the roulette's, which do not sway: its tag is scene data,
+    // so it is read on the first sway rather than compared at every step. -1: not read yet.
+    int rouletteFigure = -1;
 };

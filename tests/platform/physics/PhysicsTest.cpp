@@ -3,15 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <random>
+#include <set>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/physics/BoxCollider2D.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "platform/physics/Physics2D.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
+#include "support/AllocationCount.h"
 #include "support/Recorder.h"
 
 using namespace engine;
@@ -154,6 +158,149 @@ TEST_F(TapTest, ARadiusOfZeroTakesNoTap) {
     EXPECT_TRUE(Input::GetMouseButtonDown(0));  // during the frame of the press
     e.Frame(1.0 / 60);
     EXPECT_FALSE(Input::GetMouseButtonDown(0));
+}
+
+}  // namespace
+
+namespace {
+
+// A crowd of colliders, some of them triggers, moving about; every step its contacts must be
+// the pairs that an exhaustive test of every pair finds.
+struct Crowd {
+    int count;
+    float area;          // side of the square they start in
+    float triggerShare;  // of the colliders
+    float bigTrigger;    // side of one trigger over much of the area (0: none)
+};
+
+// The contact events of the journal, which they leave.
+std::vector<std::string> TakeContacts() {
+    std::vector<std::string> out;
+    for (const std::string& entry : Recorder::Journal())
+        if (entry.find(":Enter:") != std::string::npos || entry.find(":Exit:") != std::string::npos) out.push_back(entry);
+    Recorder::Journal().clear();
+    return out;
+}
+
+TEST(Physics, ContactsInACrowdAreThoseOfEveryPairTested) {
+    const Crowd crowds[] = {
+        {60, 4, 0.3f, 0},
+        {400, 30, 0.2f, 0},
+        {300, 10, 1.0f, 0},
+        {250, 20, 0.05f, 12},
+    };
+    for (const Crowd& crowd : crowds) {
+        SCOPED_TRACE(crowd.count);
+        Engine e;
+        Recorder::Journal().clear();
+        std::mt19937 random(static_cast<unsigned>(crowd.count));
+        auto uniform = [&](float lo, float hi) { return std::uniform_real_distribution<float>(lo, hi)(random); };
+        std::vector<GameObject*> objects;
+        for (int i = 0; i < crowd.count; ++i) {
+            const std::string name = "C" + std::to_string(i);
+            const Vector3 p{uniform(0, crowd.area), uniform(0, crowd.area), 0};
+            const bool trigger = uniform(0, 1) < crowd.triggerShare;
+            GameObject* o = i % 3 == 0 ? Circle(e, name, p, uniform(0.05f, 0.6f), trigger)
+                                       : Box(e, name, p, uniform(0, 90), {uniform(0.1f, 1), uniform(0.1f, 1)}, trigger);
+            auto* body = o->AddComponent<Rigidbody2D>();
+            body->gravityScale = 0;
+            body->velocity = {uniform(-3, 3), uniform(-3, 3)};
+            objects.push_back(o);
+        }
+        if (crowd.bigTrigger > 0)
+            objects.push_back(Box(e, "Big", {crowd.area / 2, crowd.area / 2, 0}, 30, {crowd.bigTrigger, crowd.bigTrigger / 3}, true));
+
+        std::set<std::pair<std::size_t, std::size_t>> touching;
+        for (int step = 0; step < 40; ++step) {
+            if (step == 20)
+                for (std::size_t i = 0; i < objects.size(); i += 7) objects[i]->SetActive(false);
+            e.RunFixedStep();
+            // Every pair with a trigger among the live colliders, tested exactly.
+            std::set<std::pair<std::size_t, std::size_t>> now;
+            for (std::size_t i = 0; i < objects.size(); ++i) {
+                for (std::size_t j = i + 1; j < objects.size(); ++j) {
+                    auto* a = objects[i]->GetComponent<Collider2D>();
+                    auto* b = objects[j]->GetComponent<Collider2D>();
+                    if (!a->isActiveAndEnabled() || !b->isActiveAndEnabled() || !(a->isTrigger || b->isTrigger)) continue;
+                    const WorldShape sa = a->Shape(), sb = b->Shape();
+                    if (sa.max.x <= sb.min.x || sb.max.x <= sa.min.x || sa.max.y <= sb.min.y || sb.max.y <= sa.min.y) continue;
+                    if (ShapesOverlap(sa, sb)) now.insert({i, j});
+                }
+            }
+            std::multiset<std::string> expected;
+            auto note = [&](std::size_t a, std::size_t b, const char* what) {
+                expected.insert(objects[a]->name + ":" + what + ":" + objects[b]->name);
+                expected.insert(objects[b]->name + ":" + what + ":" + objects[a]->name);
+            };
+            for (const auto& p : now)
+                if (!touching.count(p)) note(p.first, p.second, "Enter");
+            for (const auto& p : touching)
+                if (!now.count(p) && objects[p.first]->activeInHierarchy() && objects[p.second]->activeInHierarchy())
+                    note(p.first, p.second, "Exit");
+            touching = now;
+            const std::vector<std::string> contacts = TakeContacts();
+            ASSERT_EQ(std::multiset<std::string>(contacts.begin(), contacts.end()), expected) << "step " << step;
+        }
+    }
+}
+
+TEST(Physics, EnterEventsGoInTheOrderOfTheCollidersAlongX) {
+    Engine e;
+    Recorder::Journal().clear();
+    // Made out of order; they stand left to right A, B, C, all overlapping.
+    Box(e, "C", {0.6f, 0, 0}, 0, {1, 1}, true);
+    Box(e, "A", {0, 0, 0}, 0, {1, 1}, true);
+    Box(e, "B", {0.3f, 0.1f, 0}, 0, {1, 1}, false);
+    e.RunFixedStep();
+    const std::vector<std::string> expected = {"A:Enter:B", "B:Enter:A", "A:Enter:C", "C:Enter:A", "B:Enter:C", "C:Enter:B"};
+    EXPECT_EQ(TakeContacts(), expected);
+}
+
+// Colliders that pass through each other again and again: once the first passes have sized
+// the step's lists, its steps make no allocation.
+class Bouncer : public Component {
+    ZT_COMPONENT(Bouncer)
+public:
+    void FixedUpdate() override {
+        Vector3 p = transform().position();
+        if (p.x > 3 || p.x < -3) speed = -speed;
+        transform().SetPosition({p.x + speed, p.y, p.z});
+    }
+    void OnTriggerEnter2D(Collider2D&) override { ++contacts; }
+    float speed = 0.1f;
+    int contacts = 0;
+};
+
+TEST(Physics, AStepOfARunningSceneAllocatesNothing) {
+    Engine e;
+    std::vector<Bouncer*> bouncers;
+    for (int i = 0; i < 120; ++i) {
+        GameObject* o = e.CreateObject("B" + std::to_string(i));
+        o->transform().SetPosition({static_cast<float>(i % 12) * 0.5f - 3, static_cast<float>(i / 12) * 0.3f, 0});
+        if (i % 2) {
+            auto* c = o->AddComponent<CircleCollider2D>();
+            c->radius = 0.2f;
+            c->isTrigger = i % 4 == 1;
+        } else {
+            o->AddComponent<BoxCollider2D>()->size = {0.3f, 0.2f};
+        }
+        auto* b = o->AddComponent<Bouncer>();
+        b->speed = i % 3 ? 0.07f : -0.11f;
+        bouncers.push_back(b);
+    }
+    for (int i = 0; i < 600; ++i) e.RunFixedStep();
+    int contactsBefore = 0;
+    for (Bouncer* b : bouncers) contactsBefore += b->contacts;
+    const std::uint64_t before = testing_support::AllocationCount();
+    for (int i = 0; i < 300; ++i) {
+        for (Bouncer* b : bouncers) b->FixedUpdate();
+        e.Physics().Step(0.02f);
+    }
+    const std::uint64_t allocations = testing_support::AllocationCount() - before;
+    int contacts = 0;
+    for (Bouncer* b : bouncers) contacts += b->contacts;
+    EXPECT_GT(contacts, contactsBefore);  // the steps measured did find new pairs
+    EXPECT_EQ(allocations, 0u);
 }
 
 }  // namespace
