@@ -476,9 +476,10 @@ void BigEgg::PosicionaContadorClicks(int numero, bool place) {
         Vector3 p = d->transform().position();
         d->transform().SetPosition({xs[i], p.y, p.z});
     }
-    int limits[4] = {0, 10, 100, 1000};
+    // The places of the number shown: on the golden bonus egg the taps left, which are not the
+    // stage's digits (100 taps at stage 7 need three places).
     for (int i = 0; i < 4; ++i)
-        if (stageNumbers[i] && numeroFase >= limits[i]) SetLayer(stageNumbers[i]->gameObject(), "LabelsStage");
+        if (stageNumbers[i]) SetLayer(stageNumbers[i]->gameObject(), i < shown ? "LabelsStage" : "Default");
 }
 
 void BigEgg::AtualizaContadorClicks(int n) {
