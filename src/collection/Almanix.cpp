@@ -155,6 +155,9 @@ void Almanix::FadeIn() {
     AdsController::ShowBanner();
     AdsController::RequestInterstitial();
     if (GameManager::instance) GameManager::instance->horaInicioAlmanix = Time::time();
+    // A creature opened during the fade keeps the way out grey: its closing gives it back.
+    for (GameObject* slot : slots)
+        if (auto* d = slot ? slot->GetComponent<Detail>() : nullptr; d && d->maximized) return;
     SetButton(buttonBack, true);
     SetButton(buttonHome, true);
 }

@@ -202,4 +202,26 @@ TEST_F(DetailView, FiveMinutesInTheBookShowTheInterstitialOnTheNextClosing) {
     LocalAdNetwork::Default().Close();
 }
 
+// A creature opened while the book still fades in: the fade's end leaves the way out grey, so
+// neither back nor home leaves with the view open; closing the view gives them back.
+TEST_F(DetailView, ACreatureOpenedDuringTheFadeInKeepsBackAndHomeGrey) {
+    store.SetString(keys::Zorblin(3), "true");
+    Open();
+    Steps(5);
+    Tap(Slot(3));
+    ASSERT_TRUE(DetailOf(3)->maximized);
+    FadeIn();
+    for (const char* b : {"ButtonBack", "ButtonHome"}) EXPECT_TRUE(Grey(Renderer(b))) << b;
+    for (const char* b : {"ButtonBack", "ButtonHome"}) Tap(b);
+    Steps(60);
+    EXPECT_EQ(e->ActiveSceneName(), "Almanix");
+    Steps(100);
+    Tap(Slot(3));
+    Steps(80);
+    Tap(Slot(3));
+    Steps(200);
+    ASSERT_FALSE(DetailOf(3)->maximized);
+    for (const char* b : {"ButtonBack", "ButtonHome"}) EXPECT_TRUE(White(Renderer(b))) << b;
+}
+
 }  // namespace
