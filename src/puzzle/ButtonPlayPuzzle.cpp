@@ -38,6 +38,7 @@ void ButtonPlayPuzzle::Bind(Fields& f) {
 
 void ButtonPlayPuzzle::Awake() {
     spRenderer = GetComponent<SpriteRenderer>();
+    timeToCloseWinning = timeToClose;
     SetEnabled(false);  // until the figure has grown in
     if (GameObject* box = GameObject::Find("BoxPuzzle")) puzzleClass = box->GetComponent<Puzzle>();
     if (GameObject* led = GameObject::Find("Led")) ledClass = led->GetComponent<Led>();
@@ -140,6 +141,7 @@ void ButtonPlayPuzzle::Win(float now) {
         if (GameObject* back = GameObject::Find("ButtonBack"))
             if (auto* r = back->GetComponent<SpriteRenderer>()) r->color = {70 / 255.0f, 70 / 255.0f, 70 / 255.0f, 1};
     horaWinPuzzle = now;
+    timeToClose = timeToCloseWinning;  // a loss earlier in the scene shortened it
     UpdateStoredKeys(std::to_string(number));
     if (z && z->ehEspecial) p->ShowStar(true, true);
     else if (z && z->EhMuitoRaro()) p->ShowStar(true);

@@ -62,4 +62,6 @@ private:
     void PressStop(float now);
     void Win(float now);
     void EndOfGame(float now);
+
+    float timeToCloseWinning = 4.5f;  // the scene data's timeToClose: a win's, whatever a loss set
 };
