@@ -55,7 +55,7 @@ void BallMove::FixedUpdate() {
 }
 
 void BallMove::Finish() {
-    if (cannonClass) cannonClass->startMove = true;
+    if (cannonClass) cannonClass->ResumeSwing();
     gameObject()->SetActive(false);
 }
 

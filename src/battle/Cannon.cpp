@@ -85,7 +85,7 @@ void Cannon::MoveToEnd() {
 }
 
 bool Cannon::TakesTap() const {
-    return playerClass && !playerClass->walking && battleClass && battleClass->canPlay && !playerClass->hitted &&
+    return !killCanon && playerClass && !playerClass->walking && battleClass && battleClass->canPlay && !playerClass->hitted &&
            playerClass->arrived;
 }
 
@@ -125,6 +125,10 @@ void Cannon::OnMouseDown() {
 void Cannon::CallPlayer() {
     if (movePlayerClass) movePlayerClass->SetActiveCannon(true);
     startMove = false;
+}
+
+void Cannon::ResumeSwing() {
+    if (!killCanon) startMove = true;
 }
 
 void Cannon::SetShotCannon(bool v) {

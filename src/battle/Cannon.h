@@ -29,6 +29,8 @@ public:
     void MoveToEnd();
     void CallPlayer();
     void SetShotCannon(bool v);
+    // The swing goes on after a shot or a call cut short, unless the cannon is sinking away.
+    void ResumeSwing();
     // Whether a tap on the barrel would be taken now.
     bool TakesTap() const;
     // Whether a shot fired now would meet the boss: the ball's line from the muzzle along the

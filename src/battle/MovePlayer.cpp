@@ -159,7 +159,8 @@ void MovePlayer::Home() {
     Vector3 next = Vector3::MoveTowards(p, {t.x, t.y, p.z}, velocityArrive * 2);
     transform().SetPosition(next);
     if (transform().localScale().x > scaleEnd) ScaleBy(-0.00005f);
-    if (next.x < t.x) return;
+    // Home is the point itself, reached from either side.
+    if (next.x != t.x || next.y != t.y) return;
     playerClass->PlaySound(11);
     goHome = false;
     if (shakeClass) {

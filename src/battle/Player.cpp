@@ -55,7 +55,7 @@ void Player::SetHitted(bool v) {
         movePlayerClass->SetActiveCannon(false);
         movePlayerClass->backFromCannon = true;
         // No shot will end this call, so the barrel swings on instead of holding for good.
-        if (Cannon* cannon = Cannon::Find()) cannon->startMove = true;
+        if (Cannon* cannon = Cannon::Find()) cannon->ResumeSwing();
     }
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/BallMove.h"
 #include "battle/BattleWorld.h"
 #include "battle/EggMove.h"
 #include "battle/MovePlayer.h"
@@ -188,6 +189,69 @@ TEST_F(BattleTest, TheCentreEggTakesTheTapOnlyAfterTheStageEndedAndOnceAndTheWin
     }
     EXPECT_EQ(w.e->ActiveSceneName(), "Gameplay");
     EXPECT_NEAR(frames, 200, 1);
+}
+
+// The battle of stage 20 with its boss killed as play begins, holding its fire: the stage
+// ends when it has flown off, the same number of steps later on every run.
+void KillBoss(BattleWorld& w) {
+    w.store.SetInt(keys::NumeroFase, 20);
+    ASSERT_NO_FATAL_FAILURE(w.Open());
+    ASSERT_NO_FATAL_FAILURE(w.ToPlay());
+    w.boss->timeShot = 1000;
+    w.boss->SetDied(true);
+}
+
+int StepsToTheEnd(BattleWorld& w) {
+    KillBoss(w);
+    EggMove* egg = w.Object("CenterEgg")->GetComponent<EggMove>();
+    return w.StepsUntil([&] { return egg->finish; }, 2000);
+}
+
+// A shot fired just before the boss flies off: whatever the ball is doing when the stage
+// ends, the cannon sinks away (so it takes no more taps). Each case fires that many steps
+// before the stage's end; some of them are still in the air then.
+TEST_F(BattleTest, TheCannonSinksAfterTheStageWhateverTheBallIsDoing) {
+    const int toEnd = StepsToTheEnd(w);
+    ASSERT_GT(toEnd, 100);
+    int inFlight = 0;
+    for (int lead : {10, 20, 30, 40, 50, 60, 70, 80}) {
+        ASSERT_NO_FATAL_FAILURE(KillBoss(w));
+        w.Steps(toEnd - lead);
+        ASSERT_TRUE(w.cannon->TakesTap()) << lead;
+        w.Tap("CannonCenter");
+        EggMove* egg = w.Object("CenterEgg")->GetComponent<EggMove>();
+        ASSERT_GT(w.StepsUntil([&] { return egg->finish; }, 200), 0) << lead;
+        GameObject* ball = GameObject::Find("Vrb");
+        if (ball && ball->GetComponent<BallMove>()->MoveBall()) ++inFlight;
+        w.Steps(300);
+        EXPECT_FALSE(w.cannon->gameObject()->activeSelf()) << "shot " << lead << " steps before the end: the cannon stayed";
+    }
+    EXPECT_GT(inFlight, 0) << "no case had the ball in the air at the stage's end";
+}
+
+// The player still walking to its right stop when the stage ends: the egg's tap sends it
+// home to the centre at its pace, not straight out of the battle. Each case starts the walk
+// that many steps before the end; some are still under way then.
+TEST_F(BattleTest, ThePlayerWalksHomeFromTheRightToo) {
+    const int toEnd = StepsToTheEnd(w);
+    ASSERT_GT(toEnd, 100);
+    int fromTheRight = 0;
+    for (int lead : {5, 15, 25, 35, 45, 60, 80}) {
+        ASSERT_NO_FATAL_FAILURE(KillBoss(w));
+        w.Steps(toEnd - lead);
+        w.Tap("RightArrow");
+        EggMove* egg = w.Object("CenterEgg")->GetComponent<EggMove>();
+        ASSERT_GT(w.StepsUntil([&] { return egg->TakesTap(); }, 2000), 0) << lead;
+        if (w.player->transform().position().x > 0) ++fromTheRight;
+        w.Tap("CenterEgg");
+        ASSERT_TRUE(w.player->goHome) << lead;
+        const int walked = w.StepsUntil([&] { return w.battle->Finalize(); }, 1000);
+        EXPECT_GT(walked, 10) << "walk started " << lead << " steps before the end: the battle ended without the walk home";
+        const Vector3 home = w.Object("FinishTarget")->transform().position();
+        EXPECT_EQ(w.player->transform().position().x, home.x) << lead;
+        EXPECT_EQ(w.player->transform().position().y, home.y) << lead;
+    }
+    EXPECT_GT(fromTheRight, 0) << "no case had the player on the right at the egg's tap";
 }
 
 }  // namespace
