@@ -91,8 +91,8 @@ void Battle::SetFinalizeRepeat(bool value) {
     if (value) SetFinalize(true);
 }
 
-int Battle::CueLevel() const {
-    if (!playerClass || !playerClass->kill) return 0;
+int Battle::CueLevel(const std::string& what) const {
+    if (what != "lost" || !playerClass || !playerClass->kill) return 0;
     GameObject* p = GameObject::Find("PanelVideos");
     auto* panel = p ? p->GetComponent<PanelVideo>() : nullptr;
     return panel && panel->Open() ? 0 : 1;

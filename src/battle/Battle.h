@@ -28,7 +28,7 @@ public:
     void Bind(engine::Fields& f) override;
     void ExitBack() override { Exit(); }
     // The battle is lost: its kind word shows until the reload (or the video offer).
-    int CueLevel() const override;
+    int CueLevel(const std::string& what) const override;
 
     static Battle* Find();
     void EnableArrows(bool enableLeft, bool enableRight);

@@ -112,7 +112,7 @@ bool Cannon::AimedAtBoss() const {
 }
 
 // Once the boss is dead a shot has nothing to hit, so nothing points at the cannon.
-int Cannon::CueLevel() const {
+int Cannon::CueLevel(const std::string&) const {
     const Glacor* boss = Glacor::Find();
     if (!TakesTap() || killCanon || !boss || boss->died) return 0;
     return AimedAtBoss() ? 2 : 1;

@@ -38,7 +38,7 @@ public:
     // ball has flown.
     bool AimedAtBoss() const;
     // 1 while it takes a tap, 2 while that tap would hit.
-    int CueLevel() const override;
+    int CueLevel(const std::string& what) const override;
     float Angle() const { return angle; }
 
     float angleMax = 30;

@@ -49,7 +49,7 @@ void EggMove::FixedUpdate() {
 
 bool EggMove::TakesTap() const { return finish && playerClass && !playerClass->walking && !playerClass->goHome; }
 
-int EggMove::CueLevel() const { return TakesTap() ? 1 : 0; }
+int EggMove::CueLevel(const std::string&) const { return TakesTap() ? 1 : 0; }
 
 void EggMove::OnMouseDown() {
     if (!TakesTap()) return;

@@ -15,7 +15,7 @@ public:
     void OnMouseDown() override;
     void Bind(engine::Fields& f) override;
     // The boss has gone: the egg wants the tap that sends the player home.
-    int CueLevel() const override;
+    int CueLevel(const std::string& what) const override;
     bool TakesTap() const;
 
     bool finish = false;

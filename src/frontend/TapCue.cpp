@@ -33,6 +33,7 @@ bool OnScreen(Vector3 p) {
 
 void TapCue::Bind(Fields& f) {
     f.Field("target", target);
+    f.Field("when", when);
     f.Field("follow", follow);
     f.Field("offset", offset);
     f.Field("minLevel", minLevel);
@@ -54,7 +55,7 @@ void TapCue::Start() {
 
 int TapCue::TargetLevel() const {
     if (!targetObject || !targetObject->activeInHierarchy()) return 0;
-    if (const auto* source = targetObject->GetComponent<CueSource>()) return source->CueLevel();
+    if (const auto* source = targetObject->GetComponent<CueSource>()) return source->CueLevel(when);
     return FullTint(*targetObject) && OnScreen(targetObject->transform().position()) ? 1 : 0;
 }
 

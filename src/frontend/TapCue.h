@@ -29,6 +29,7 @@ public:
     int TargetLevel() const;
 
     std::string target;           // the object the cue belongs to
+    std::string when;             // the moment its CueSource is asked about (empty: the tap itself)
     bool follow = true;           // stands at the target's position plus the offset, else where the scene puts it
     engine::Vector2 offset{0, 0};
     int minLevel = 1;             // shows only from this level (2: only a tap that would hit)

@@ -47,6 +47,19 @@ void ButtonPlayPuzzle::Awake() {
     if (GameObject* figure = GameObject::Find("ZorblinPuzzleGrupo")) zorblinGrupoClass = figure->GetComponent<Zorblin>();
 }
 
+int ButtonPlayPuzzle::CueLevel(const std::string& what) const {
+    const Puzzle* p = puzzleClass;
+    if (!p) return 0;
+    const bool over = horaWinPuzzle > 0 || p->canRestart;
+    const bool won = over && p->imageComplete && !p->startPuzzle;
+    if (what == "won") return won ? 1 : 0;
+    if (what == "lost") return over && !won && p->NumberPuzzle() == 0 ? 1 : 0;
+    const bool firstLevel = p->numeroFase == 1 && p->numVideo == 0 && !over;
+    if (what == "goal") return firstLevel && p->startPuzzle ? 1 : 0;
+    if (!firstLevel || !Enabled()) return 0;
+    return !p->startPuzzle || p->imageComplete ? 1 : 0;
+}
+
 bool ButtonPlayPuzzle::Enabled() const { return spRenderer && spRenderer->color.a == 1.0f; }
 
 void ButtonPlayPuzzle::SetEnabled(bool enabled) {

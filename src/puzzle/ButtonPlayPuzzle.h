@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "frontend/CueSource.h"
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ class Nomes;
 class Puzzle;
 class Zorblin;
 
-class ButtonPlayPuzzle : public engine::Component {
+class ButtonPlayPuzzle : public engine::Component, public CueSource {
     ZT_COMPONENT(ButtonPlayPuzzle)
 public:
     void Awake() override;
@@ -30,6 +31,10 @@ public:
     void Bind(engine::Fields& f) override;
 
     bool Enabled() const;
+    // The cues of a player who does not read: "won" and "lost" from the end of a game until
+    // the next one, "goal" while a first-level game scrambles, and the tap itself at the first
+    // level while play waits or while a stop would win.
+    int CueLevel(const std::string& what) const override;
     void SetEnabled(bool enabled);
     void SetButtonPlay();
     // The won creature's record, all of it written as one.

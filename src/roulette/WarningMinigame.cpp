@@ -81,7 +81,7 @@ void WarningMinigame::OnMouseDown() {
     bigEggClass->EnablePanelRoleta(true);
 }
 
-int WarningMinigame::CueLevel() const { return horaStart > 0 && !moveUp && !moveDown ? 1 : 0; }
+int WarningMinigame::CueLevel(const std::string&) const { return horaStart > 0 && !moveUp && !moveDown ? 1 : 0; }
 
 void WarningMinigame::SetY(float y) {
     Vector3 p = transform().position();

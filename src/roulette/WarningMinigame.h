@@ -24,7 +24,7 @@ public:
 
     void StartWarning();
     // Up and waiting: it wants its tap.
-    int CueLevel() const override;
+    int CueLevel(const std::string& what) const override;
 
     // Scene data.
     float velocity = 0.08f;

@@ -23,6 +23,7 @@ const Caption kCaptions[] = {
     {"Sprites/Cues/TapEgg", "Tap the egg!", 420, 100, hex(0xffb638)},
     {"Sprites/Cues/YouWon", "You won!", 460, 120, hex(0xffd23a)},
     {"Sprites/Cues/NoTriesLeft", "No tries left", 500, 120, hex(0xff9a7a)},
+    {"Sprites/Cues/PuzzleGoal", "Stop when the picture is whole!", 640, 120, hex(0xffb638)},
 };
 
 void drawCaption(cairo_t* cr, const Caption& c) {
