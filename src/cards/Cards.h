@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "collection/SceneExit.h"
+#include "frontend/CueSource.h"
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -28,9 +29,13 @@ class ProgressBar;
 class StageNumbers;
 class Zorblin;
 
-class Cards : public engine::Component, public SceneExit {
+class Cards : public engine::Component, public SceneExit, public CueSource {
     ZT_COMPONENT(Cards)
 public:
+    // The board's cues: "count1" ... "count5" while that many count-down ticks are left before
+    // the cards turn up, "goal" during the first level's count-downs, "wrong" from a wrong card
+    // until the scene is left, "won" once the game is won.
+    int CueLevel(const std::string& what) const override;
     void Awake() override;
     void Start() override;
     void FixedUpdate() override;

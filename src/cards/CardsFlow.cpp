@@ -90,6 +90,16 @@ void Cards::CountDownTick(float now) {
     }
 }
 
+int Cards::CueLevel(const std::string& what) const {
+    const bool countingDown = alreadyShowed && hourShowCards > 0;
+    if (what.size() == 6 && what.compare(0, 5, "count") == 0)
+        return countingDown && 5 - qtdeTimer == what[5] - '0' ? 1 : 0;
+    if (what == "goal") return countingDown && numeroFase == 1 && numVideo <= 0 ? 1 : 0;
+    if (what == "wrong") return hourErro > 0 || finishError ? 1 : 0;
+    if (what == "won") return winnedMinigame ? 1 : 0;
+    return 0;
+}
+
 bool Cards::JudgeCard(bool special) {
     if (!special) {
         PlaySound(4);

@@ -14,9 +14,11 @@ using namespace engine;
 namespace {
 constexpr const char* kHiddenLayer = "Default";
 
-bool FullTint(const GameObject& o) {
+// Drawn, at full tint and not shrunk away.
+bool Shown(const GameObject& o) {
     const auto* r = o.GetComponent<SpriteRenderer>();
-    return r && r->sprite && r->color.r >= 1 && r->color.a >= 1 && r->sortingLayerName != kHiddenLayer;
+    return r && r->sprite && r->color.r >= 1 && r->color.a >= 1 && r->sortingLayerName != kHiddenLayer &&
+           std::fabs(o.transform().localScale().x) > 0.01f;
 }
 
 bool OnScreen(Vector3 p) {
@@ -56,7 +58,7 @@ void TapCue::Start() {
 int TapCue::TargetLevel() const {
     if (!targetObject || !targetObject->activeInHierarchy()) return 0;
     if (const auto* source = targetObject->GetComponent<CueSource>()) return source->CueLevel(when);
-    return FullTint(*targetObject) && OnScreen(targetObject->transform().position()) ? 1 : 0;
+    return Shown(*targetObject) && OnScreen(targetObject->transform().position()) ? 1 : 0;
 }
 
 void TapCue::Nudge() { nudgedAt = Time::time(); }

@@ -24,6 +24,9 @@ const Caption kCaptions[] = {
     {"Sprites/Cues/YouWon", "You won!", 460, 120, hex(0xffd23a)},
     {"Sprites/Cues/NoTriesLeft", "No tries left", 500, 120, hex(0xff9a7a)},
     {"Sprites/Cues/PuzzleGoal", "Stop when the picture is whole!", 640, 120, hex(0xffb638)},
+    {"Sprites/Cues/CardsGoal", "Find this friend 3 times!", 640, 120, hex(0xffb638)},
+    {"Sprites/Cues/Oops", "Oops! Not that one", 520, 120, hex(0xff9a7a)},
+    {"Sprites/Cues/NewFriend", "You won a new friend!", 600, 120, hex(0xffd23a)},
 };
 
 void drawCaption(cairo_t* cr, const Caption& c) {

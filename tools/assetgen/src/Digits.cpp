@@ -34,6 +34,7 @@ const std::vector<Label>& labels() {
         {"Sprites/UI/LabelLevel", "Level", 260, 90, hex(0xffffff), hex(0x3a2258), 60},
         {"Sprites/UI/LabelFree", "Free!", 260, 90, hex(0xb8ff9a), hex(0x1f5a2a), 60},
         {"Sprites/UI/LabelFound", "found", 260, 90, hex(0xffffff), hex(0x3a2258), 60},
+        {"Sprites/UI/LabelToFind", "to find", 260, 90, hex(0xffffff), hex(0x3a2258), 60},
         {"Sprites/UI/TitleQuorvia", "Quorvia", 640, 200, hex(0xfff6d0), hex(0x6a2a8a), 150},
         {"Sprites/UI/TitleQuorviaG2", "Quorvia G2", 700, 200, hex(0xfff6d0), hex(0x1f5a8a), 140},
         {"Sprites/UI/TitleVexlo", "Vexlo", 560, 200, hex(0xe8fbff), hex(0x1f6a5a), 150},
