@@ -15,6 +15,7 @@
 #include "platform/app/Application.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Threads.h"
 
 namespace engine {
 namespace {
@@ -286,6 +287,15 @@ struct LocalAdNetworkCore : std::enable_shared_from_this<LocalAdNetworkCore> {
         pending.erase(due, pending.end());
         std::stable_sort(ready.begin(), ready.end(),
                          [](const Pending& a, const Pending& b) { return a.due != b.due ? a.due < b.due : a.seq < b.seq; });
+        if (!kThreads) {
+            std::vector<std::function<void()>> work;
+            for (Pending& p : ready) work.push_back(std::move(p.raise));
+            lock.unlock();
+            RaiseAll(work);
+            lock.lock();
+            UpdateOverlay();
+            return;
+        }
         if (!worker.joinable()) {
             worker = std::thread([this] { WorkerLoop(); });
             workerId = worker.get_id();
@@ -298,6 +308,20 @@ struct LocalAdNetworkCore : std::enable_shared_from_this<LocalAdNetworkCore> {
         UpdateOverlay();
     }
 
+    // Without the mutex: handlers call back into the network.
+    static void RaiseAll(std::vector<std::function<void()>>& work) {
+        for (auto& raise : work) {
+            try {
+                raise();
+            } catch (const std::exception& ex) {
+                Log::Error(Str("local ad network: an event handler failed: ", ex.what()));
+            } catch (...) {
+                Log::Error("local ad network: an event handler failed");
+            }
+        }
+        work.clear();  // the ads they held go here, not under the lock
+    }
+
     void WorkerLoop() {
         std::unique_lock<std::mutex> lock(mutex);
         for (;;) {
@@ -306,16 +330,7 @@ struct LocalAdNetworkCore : std::enable_shared_from_this<LocalAdNetworkCore> {
             std::vector<std::function<void()>> work;
             work.swap(batch);
             lock.unlock();
-            for (auto& raise : work) {
-                try {
-                    raise();
-                } catch (const std::exception& ex) {
-                    Log::Error(Str("local ad network: an event handler failed: ", ex.what()));
-                } catch (...) {
-                    Log::Error("local ad network: an event handler failed");
-                }
-            }
-            work.clear();  // the ads they held go here, not under the lock
+            RaiseAll(work);
             lock.lock();
             batchOut = false;
             wake.notify_all();

@@ -8,6 +8,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/core/Threads.h"
 
 namespace engine {
 namespace {
@@ -234,7 +235,7 @@ void LocalAnalytics::HoldChecks(bool hold) {
 void LocalAnalytics::CheckReadiness(ReadinessCallback done) {
     {
         std::lock_guard<std::mutex> lock(checkMutex_);
-        if (!worker_.joinable()) worker_ = std::thread([this] { RunChecks(); });
+        if (kThreads && !worker_.joinable()) worker_ = std::thread([this] { RunChecks(); });
         checks_.push_back({std::move(done), readiness_});
     }
     if (Engine::HasCurrent()) AttachToEngine();
@@ -262,6 +263,16 @@ void LocalAnalytics::DeliverChecks() {
         batch_.push_back(std::move(checks_.front()));
         checks_.pop_front();
     }
+    if (!kThreads) {
+        while (!batch_.empty()) {
+            Check check = std::move(batch_.front());
+            batch_.pop_front();
+            lock.unlock();
+            Answer(check);
+            lock.lock();
+        }
+        return;
+    }
     checkWake_.notify_all();
     // The frame goes on only once every answer is out: a repeatable order.
     checksDone_.wait(lock, [this] { return stop_ || (batch_.empty() && !answering_); });
@@ -287,22 +298,26 @@ void LocalAnalytics::RunChecks() {
         batch_.pop_front();
         answering_ = true;
         lock.unlock();
-        {
-            std::lock_guard<std::mutex> writeLock(mutex_);
-            Write(Dump({{"call", "CheckReadiness"}, {"status", AnalyticsStatusName(check.status)}}));
-        }
-        // The callback may call back into this service, so no lock is held around it; an
-        // exception must not end the worker (and with it the process).
-        try {
-            if (check.done) check.done(check.status);
-        } catch (const std::exception& e) {
-            Log::Error(Str("analytics: a readiness callback failed: ", e.what()));
-        } catch (...) {
-            Log::Error("analytics: a readiness callback failed");
-        }
+        Answer(check);
         lock.lock();
         answering_ = false;
         checksDone_.notify_all();
+    }
+}
+
+// The callback may call back into this service, so no lock is held around it; an exception
+// must not end the worker (and with it the process).
+void LocalAnalytics::Answer(Check& check) {
+    {
+        std::lock_guard<std::mutex> writeLock(mutex_);
+        Write(Dump({{"call", "CheckReadiness"}, {"status", AnalyticsStatusName(check.status)}}));
+    }
+    try {
+        if (check.done) check.done(check.status);
+    } catch (const std::exception& e) {
+        Log::Error(Str("analytics: a readiness callback failed: ", e.what()));
+    } catch (...) {
+        Log::Error("analytics: a readiness callback failed");
     }
 }
 

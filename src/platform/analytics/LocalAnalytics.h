@@ -98,6 +98,7 @@ private:
         ReadinessCallback done;
         AnalyticsStatus status;
     };
+    void Answer(Check& check);  // no lock held
     std::mutex checkMutex_;
     std::condition_variable checkWake_;
     std::condition_variable checksDone_;

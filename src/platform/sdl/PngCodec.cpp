@@ -16,6 +16,8 @@
 #include "platform/sdl/FastDeflate.h"
 #endif
 
+#include "platform/core/Threads.h"
+
 namespace engine {
 namespace {
 
@@ -341,6 +343,7 @@ SDL_Surface* DecodePng(const std::string& path, std::string& error) {
 }
 
 int UsableProcessors(int cap) {
+    if (!kThreads) return 1;
 #if defined(__linux__) && !defined(__EMSCRIPTEN__)
     cpu_set_t set;
     CPU_ZERO(&set);
