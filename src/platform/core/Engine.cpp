@@ -388,7 +388,7 @@ void Engine::EndOfFrame() {
             if (!parentGoes) RemoveObject(o);
         }
     }
-    if (!pendingScene_.empty()) {
+    if (!pendingScene_.empty() && (!sceneReady_ || sceneReady_(pendingScene_))) {
         std::string name;
         name.swap(pendingScene_);
         if (!LoadSceneNow(name)) {

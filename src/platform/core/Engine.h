@@ -85,6 +85,9 @@ public:
     // Replaces the scene now (start-up, tests). Returns false when it could not be loaded.
     bool LoadSceneNow(const std::string& name);
     const std::string& ActiveSceneName() const { return sceneName_; }
+    // Whether a scene's files are here (a page whose assets arrive in the background): a scene
+    // asked for before they are waits, the current one running on, until they are.
+    void SetSceneReady(std::function<bool(const std::string&)> ready) { sceneReady_ = std::move(ready); }
     bool SceneLoadPending() const { return !pendingScene_.empty(); }
     // The name of the last scene asked for, whether or not it could be loaded.
     const std::string& LastSceneRequest() const { return lastSceneRequest_; }
@@ -144,6 +147,7 @@ private:
     std::vector<Component*> componentDestroyQueue_;
     std::string sceneName_;
     std::string pendingScene_;
+    std::function<bool(const std::string&)> sceneReady_;
     // Scenes that could not be loaded: reported once, not read again this run.
     std::set<std::string> refusedScenes_;
     void SceneRefused(const std::string& name);

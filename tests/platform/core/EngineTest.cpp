@@ -74,6 +74,29 @@ TEST_F(EngineTest, LoadSceneTakesEffectAtTheEndOfTheFrameAndReplacesTheScene) {
     EXPECT_EQ(j, expected);
 }
 
+TEST_F(EngineTest, ASceneWhoseFilesHaveNotArrivedWaitsWhileTheCurrentOneRunsOn) {
+    w.engine->LoadSceneNow("A");
+    bool arrived = false;
+    std::vector<std::string> asked;
+    w.engine->SetSceneReady([&](const std::string& name) {
+        asked.push_back(name);
+        return arrived;
+    });
+    for (auto* r : w.engine->Find("A1")->GetComponents<Recorder>()) r->recordSteps = true;
+    w.engine->LoadScene("B");
+    w.Frames(3);
+    EXPECT_EQ(w.engine->ActiveSceneName(), "A");
+    EXPECT_TRUE(w.engine->SceneLoadPending());
+    EXPECT_EQ(asked, (std::vector<std::string>{"B", "B", "B"}));  // asked again at every frame's end
+    auto j = Take();
+    EXPECT_EQ(std::count(j.begin(), j.end(), "A1:Update"), 3);
+    arrived = true;
+    w.Frames(1);
+    EXPECT_EQ(w.engine->ActiveSceneName(), "B");
+    EXPECT_FALSE(w.engine->SceneLoadPending());
+    EXPECT_NE(w.engine->Find("B1"), nullptr);
+}
+
 TEST_F(EngineTest, AMissingSceneIsLoggedAndTheCurrentOneStays) {
     w.engine->LoadSceneNow("A");
     Log::SetCapture(true);
