@@ -240,16 +240,15 @@ void SdlRenderer::Draw(const DrawFrame& frame) {
     const Color& bg = frame.background;
     // The camera's alpha means nothing on screen: the view is always opaque.
     const SDL_Rect view{0, 0, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight)};
+    // The bars beside the view (a window or page of another shape) take the scene's colour:
+    // the picture seems to go on rather than stop at a black edge.
     if (target_) {
-        // SDL's clear and fill, straight into the target: black (the letterbox), then the view.
-        if (target_->w > view.w || target_->h > view.h) SDL_FillRect(target_, nullptr, SDL_MapRGBA(target_->format, 0, 0, 0, 255));
-        SDL_FillRect(target_, &view, SDL_MapRGBA(target_->format, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255));
+        SDL_FillRect(target_, target_->w > view.w || target_->h > view.h ? nullptr : &view,
+                     SDL_MapRGBA(target_->format, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255));
     } else {
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-        SDL_RenderClear(renderer_);
         SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
-        SDL_RenderFillRect(renderer_, &view);
+        SDL_RenderClear(renderer_);
     }
 
     // The pictures this frame shows for the first time, decoded side by side before drawing

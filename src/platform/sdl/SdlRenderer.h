@@ -27,8 +27,8 @@ public:
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-    // Clears the target to black (the letterbox), fills the 720 x 1280 view with the
-    // background and draws the quads. The caller presents.
+    // Clears the target, the letterbox included, to the background colour and draws the
+    // quads. The caller presents.
     void Draw(const DrawFrame& frame);
 
 private:
