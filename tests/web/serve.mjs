@@ -1,5 +1,6 @@
-// Serves build/web on localhost: the pages, with the headers a page with threads needs
-// (cross-origin isolation), compressed when the browser accepts it.
+// Serves build/web on localhost, as a good static host would: compressed when the browser
+// accepts it, with validators (a second visit's page is a 304), and the files whose names
+// carry their content's hash cached for good.
 //   node serve.mjs [--port N] [--root DIR]      prints "serving http://127.0.0.1:PORT/"
 import http from 'node:http';
 import fs from 'node:fs';
@@ -9,14 +10,25 @@ import { fileURLToPath } from 'node:url';
 
 const types = {
   '.html': 'text/html; charset=utf-8', '.js': 'text/javascript; charset=utf-8',
-  '.wasm': 'application/wasm', '.data': 'application/octet-stream', '.png': 'image/png',
+  '.wasm': 'application/wasm', '.pack': 'application/octet-stream', '.png': 'image/png',
+  '.webmanifest': 'application/manifest+json', '.json': 'application/json',
 };
-// The data file is WebP and Ogg Vorbis, already compressed (gzip would only cost seconds).
-const compressible = new Set(['.html', '.js', '.wasm']);
+// The rest pack is WebP and Ogg Vorbis, already compressed, but the menu's holds the scenes'
+// JSON as well: each file is compressed once, so it costs the server nothing after that.
+const compressible = new Set(['.html', '.js', '.wasm', '.pack', '.webmanifest', '.json']);
+const hashed = /-[0-9a-f]{12}\.[a-z]+$/;
 
 export function startServer({ root, port = 0, host = '127.0.0.1' }) {
   const gzipped = new Map();  // path -> { mtimeMs, body }: each file is compressed once
+  // What went out, headers included: server.sent.bytes, and each answer in server.sent.files.
+  const sockets = new Set();
+  let closedBytes = 0;
+  const sent = {
+    files: [],
+    get bytes() { let n = closedBytes; for (const s of sockets) n += s.bytesWritten; return n; },
+  };
   const server = http.createServer((req, res) => {
+    res.on('finish', () => sent.files.push({ url: req.url, status: res.statusCode, bytes: Number(res.getHeader('Content-Length') || 0) }));
     let url;
     try {
       url = decodeURIComponent(new URL(req.url, 'http://localhost').pathname);
@@ -44,13 +56,19 @@ export function startServer({ root, port = 0, host = '127.0.0.1' }) {
         return;
       }
       const ext = path.extname(file);
+      const gzip = compressible.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '');
+      const etag = `"${st.size.toString(16)}-${Math.round(st.mtimeMs).toString(16)}${gzip ? '-gz' : ''}"`;
       const headers = {
         'Content-Type': types[ext] || 'application/octet-stream',
-        'Cross-Origin-Opener-Policy': 'same-origin',
-        'Cross-Origin-Embedder-Policy': 'require-corp',
-        'Cache-Control': 'no-cache',
+        'Cache-Control': hashed.test(file) ? 'public, max-age=31536000, immutable' : 'no-cache',
+        'ETag': etag,
+        'Last-Modified': st.mtime.toUTCString(),
+        'Vary': 'Accept-Encoding',
       };
-      const gzip = compressible.has(ext) && /\bgzip\b/.test(req.headers['accept-encoding'] || '');
+      if ((req.headers['if-none-match'] || '').split(/\s*,\s*/).includes(etag)) {
+        res.writeHead(304, headers).end();
+        return;
+      }
       if (!gzip) {
         headers['Content-Length'] = st.size;
         res.writeHead(200, headers);
@@ -65,10 +83,14 @@ export function startServer({ root, port = 0, host = '127.0.0.1' }) {
       }
       headers['Content-Encoding'] = 'gzip';
       headers['Content-Length'] = cached.body.length;
-      headers['Vary'] = 'Accept-Encoding';
       res.writeHead(200, headers);
       res.end(req.method === 'HEAD' ? undefined : cached.body);
     });
+  });
+  server.sent = sent;
+  server.on('connection', (socket) => {
+    sockets.add(socket);
+    socket.on('close', () => { closedBytes += socket.bytesWritten; sockets.delete(socket); });
   });
   return new Promise((resolve, reject) => {
     server.once('error', reject);
