@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "platform/ads/AdScriptCommands.h"
 #include "platform/analytics/AnalyticsScriptCommands.h"
@@ -26,19 +27,23 @@ namespace {
 
 Engine* attached = nullptr;
 bool announced = false;
-long frames = 0;
-double totalSeconds = 0, longestSeconds = 0;
+std::vector<double> frameSeconds;  // since the last reset of the figures
 
 }  // namespace
 
-void WebPage::Attach(Engine& engine) { attached = &engine; }
+void WebPage::Attach(Engine& engine) {
+    attached = &engine;
+    // The page fetches most of the assets after the menu is up; a scene asked for before its
+    // files are in waits behind the page's loading screen (Module.ztSceneReady shows it).
+    engine.SetSceneReady([](const std::string& name) {
+        return EM_ASM_INT({ return Module.ztSceneReady ? Module.ztSceneReady(UTF8ToString($0)) : 1; }, name.c_str()) != 0;
+    });
+}
 
 void WebPage::FrameDone(double seconds) {
     if (!announced) EM_ASM(if (Module.ztFirstFrame) Module.ztFirstFrame(););
     announced = true;
-    ++frames;
-    totalSeconds += seconds;
-    longestSeconds = std::max(longestSeconds, seconds);
+    if (frameSeconds.size() < 1000000) frameSeconds.push_back(seconds);
 }
 #else
 void WebPage::Attach(Engine&) {}
@@ -90,15 +95,18 @@ EMSCRIPTEN_KEEPALIVE const char* zt_query(const char* lines) {
     return answer.c_str();
 }
 
-// "FRAMES MEAN_MS LONGEST_MS" of the frames run and drawn since the last reset (reset != 0
-// starts counting again after answering).
+// "FRAMES MEAN_MS LONGEST_MS P95_MS" of the frames run and drawn since the last reset
+// (reset != 0 starts counting again after answering).
 EMSCRIPTEN_KEEPALIVE const char* zt_frame_times(int reset) {
     static std::string answer;
-    answer = Str(frames, " ", frames ? totalSeconds * 1000 / frames : 0.0, " ", longestSeconds * 1000);
-    if (reset) {
-        frames = 0;
-        totalSeconds = longestSeconds = 0;
-    }
+    std::vector<double> sorted = frameSeconds;
+    std::sort(sorted.begin(), sorted.end());
+    double total = 0;
+    for (double s : sorted) total += s;
+    const std::size_t n = sorted.size();
+    answer = Str(n, " ", n ? total * 1000 / n : 0.0, " ", n ? sorted.back() * 1000 : 0.0, " ",
+                 n ? sorted[std::min(n - 1, n * 95 / 100)] * 1000 : 0.0);
+    if (reset) frameSeconds.clear();
     return answer.c_str();
 }
 
