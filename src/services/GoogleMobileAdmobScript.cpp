@@ -74,7 +74,7 @@ void GoogleMobileAdmobScript::ApplySettings() {
         reader.Finish();
         for (const auto& e : errors) Log::Error(e);
     }
-    if (settings.contains("AdNetwork")) ConfigureAdNetwork(settings["AdNetwork"], file + ": AdNetwork");
+    if (settings.contains("AdNetwork")) ConfigureAdNetwork(settings["AdNetwork"], file + ": AdNetwork", name);
 }
 
 template <class... Args>

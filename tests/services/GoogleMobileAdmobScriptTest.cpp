@@ -75,7 +75,7 @@ TEST_F(AdmobTest, StartsTheSdkAndWatchesTheVideoButRequestsNothing) {
     for (std::size_t n : {v.OnAdLoaded.Count(), v.OnAdFailedToLoad.Count(), v.OnAdOpening.Count(), v.OnAdStarted.Count(),
                           v.OnAdRewarded.Count(), v.OnAdClosed.Count(), v.OnAdLeftApplication.Count()})
         EXPECT_EQ(n, 1u);
-    EXPECT_EQ(network.Describe(), "banner=none interstitial=none rewarded=none showing=none extras=(none)");
+    EXPECT_EQ(network.Describe(), "banner=none interstitial=none rewarded=none showing=none ad=none banner-ad=none extras=(none)");
     EXPECT_FALSE(b->RewardedVideoFinished());
     EXPECT_TRUE(b->requestAtEnd);
     EXPECT_FALSE(b->ClicksInterstitial());
@@ -120,6 +120,7 @@ TEST_F(AdmobTest, EachSdkEventWritesItsLogLineAndTheClicksAreCounted) {
 
     AdsController::ShowBanner();
     Settle();
+    Seconds(1);  // a tap after looking at the ad: meant for it
     network.ClickBanner();
     Frames(1);
     network.SetFill(false);
@@ -133,7 +134,7 @@ TEST_F(AdmobTest, EachSdkEventWritesItsLogLineAndTheClicksAreCounted) {
     AdsController::RequestInterstitial();
     Settle();
     AdsController::ShowInterstitial();
-    Frames(1);
+    Seconds(1);
     network.ClickAd();
     Frames(1);
     network.Close();
@@ -151,9 +152,9 @@ TEST_F(AdmobTest, EachSdkEventWritesItsLogLineAndTheClicksAreCounted) {
     AdsController::RequestRewarded(false);
     Settle();
     AdsController::ShowRewardedVideo();
-    Frames(1);
+    Seconds(1);
     network.ClickAd();
-    Seconds(5);
+    Seconds(4);
     network.Close();
     Frames(1);
     expectLines(Logged(), {"HandleRewardBasedVideoFailedToLoad " + failed, "HandleRewardBasedVideoLoaded event received",
@@ -194,6 +195,7 @@ TEST_F(AdmobTest, EachInterstitialRequestForgetsThePreviousClick) {
     AdsController::ShowInterstitial();
     // The game asks for the next one at once, which destroys the one on screen.
     AdsController::RequestInterstitial();
+    Seconds(1);
     network.ClickAd();
     Frames(1);
     EXPECT_TRUE(AdsController::ClicksInterstitial());

@@ -60,7 +60,7 @@ void AddAdScriptCommands(PlaytestScript& script) {
                 if (n->Showing() != Kind::Rewarded) return Wrong("no rewarded video is shown");
                 // Played to its end (the frames also deliver the reward), then closed.
                 const long limit = script.FramesFor(n->Settings().videoSeconds) + 2;
-                for (long f = 0; f < limit && !n->CloseButtonShown(); ++f) script.RunFrames(1);
+                for (long f = 0; f < limit && !n->VideoWatched(); ++f) script.RunFrames(1);
                 n->Close();
             } else if (!n->ClickAd() && !n->ClickBanner()) {
                 return Wrong("no ad is shown to click");

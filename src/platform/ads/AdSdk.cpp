@@ -20,6 +20,25 @@ AdRequest AdRequest::Builder::Build() const {
     return r;
 }
 
+const char* AdContentRatingName(AdContentRating rating) {
+    switch (rating) {
+        case AdContentRating::G: return "G";
+        case AdContentRating::PG: return "PG";
+        case AdContentRating::T: return "T";
+        case AdContentRating::MA: return "MA";
+    }
+    return "G";
+}
+
+bool ParseAdContentRating(const std::string& text, AdContentRating& out) {
+    for (AdContentRating r : {AdContentRating::G, AdContentRating::PG, AdContentRating::T, AdContentRating::MA})
+        if (text == AdContentRatingName(r)) {
+            out = r;
+            return true;
+        }
+    return false;
+}
+
 AdSdk& AdNetwork() {
     AdSdk* installed = gInstalled.load();
     return installed ? *installed : LocalAdNetwork::Default();

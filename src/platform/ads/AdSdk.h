@@ -36,6 +36,21 @@ private:
     std::map<std::string, std::string> extras_;
 };
 
+// The request extras the game sets, by the names the SDK reads them under: consent to
+// personalised ads ("1": not personalised), treatment as directed at children ("1": yes), and
+// the highest content rating of the ads it accepts.
+namespace AdExtra {
+inline constexpr const char* kNonPersonalized = "npa";
+inline constexpr const char* kChildDirected = "tag_for_child_directed_treatment";
+inline constexpr const char* kMaxContentRating = "max_ad_content_rating";
+}  // namespace AdExtra
+
+// Content ratings, lowest first: general audiences, parental guidance, teen, mature.
+enum class AdContentRating { G, PG, T, MA };
+const char* AdContentRatingName(AdContentRating rating);
+// "G", "PG", "T" or "MA"; false for anything else.
+bool ParseAdContentRating(const std::string& text, AdContentRating& out);
+
 struct AdReward {
     std::string type;
     double amount = 0;
@@ -148,6 +163,7 @@ void SetAdNetwork(AdSdk* network);
 
 // Settings of the network in use, from the product's settings ("AdNetwork"): the local stand-in
 // takes them (errors are logged, naming `where`); a phone SDK has its own and ignores these.
-void ConfigureAdNetwork(const nlohmann::json& section, const std::string& where);
+// `playing` names the product being played.
+void ConfigureAdNetwork(const nlohmann::json& section, const std::string& where, const std::string& playing);
 
 }  // namespace engine

@@ -7,13 +7,16 @@
 #include <iterator>
 #include <mutex>
 #include <sstream>
+#include <type_traits>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "platform/ads/LocalAdOverlay.h"
+#include "platform/analytics/Analytics.h"
 #include "platform/app/Application.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Input.h"
 #include "platform/core/Log.h"
 #include "platform/core/Threads.h"
 
@@ -35,6 +38,17 @@ const char* Word(LoadState s) {
 // Frame times such as 1/60 s add up a hair short of the second they make.
 constexpr double kDueSlack = 1e-9;
 const char* const kNoFill = "No fill: the local ad network has no ad to give (its fill is off)";
+const char* const kSampleAdvertiser = "advertiser";
+
+// The seconds for the analytics log: to the hundredth, -1 when there was no tap before.
+double SinceTap(double now, double tap) {
+    if (tap == InputState::kNever) return -1;
+    return std::round(std::max(0.0, now - tap) * 100) / 100;
+}
+
+void Record(const char* what, const char* kind, double sinceTap) {
+    Analytics::Sdk().LogEvent(Str("ad_", what, "_", kind), {"seconds_since_tap", sinceTap});
+}
 
 struct LoopMark;
 
@@ -46,6 +60,9 @@ struct LocalAdState {
     std::uint64_t loadGeneration = 0;  // a new load makes the answer of the old one void
     bool destroyed = false;
     bool shown = false;
+    HouseAd creative;          // what the load was filled with
+    double visibleSince = 0;   // a banner's loop time of coming on screen
+    bool clicked = false;      // a click opens its page once
 };
 
 class LocalBanner final : public AdBanner, public std::enable_shared_from_this<LocalBanner> {
@@ -100,11 +117,12 @@ struct LocalAdNetworkCore : std::enable_shared_from_this<LocalAdNetworkCore> {
     using Kind = LocalAdNetwork::FullScreen;
 
     LocalAdNetworkCore()
-        : overlay({[this] { return Screen(); }, [this] { Close(); }, [this] { ClickAd(); }, [this] { ClickBanner(); }}) {}
+        : overlay({[this] { return Screen(); }, [this](AdTarget t) { Press(t); }, [this](AdTarget t) { Release(t); }}) {}
 
     mutable std::mutex mutex;
     std::condition_variable wake;
     LocalAdSettings settings;
+    HouseAds houseAds;
 
     // The run of one engine.
     Engine* engine = nullptr;
@@ -126,6 +144,15 @@ struct LocalAdNetworkCore : std::enable_shared_from_this<LocalAdNetworkCore> {
     double shownAt = 0, shownLength = 0;
     std::uint64_t rewardEvent = 0;
     bool pausedBefore = false;
+    HouseAd shownCreative;
+    bool shownClicked = false;
+
+    // The press that is down on an ad, and whether it was meant for it.
+    struct Touch {
+        AdTarget target = AdTarget::None;
+        bool aimed = false;
+        double sinceTap = 0;
+    } touch;
 
     struct Pending {
         double due;
@@ -190,6 +217,8 @@ struct LocalAdNetworkCore : std::enable_shared_from_this<LocalAdNetworkCore> {
         }
         showing = Kind::None;
         shownAd.reset();
+        shownClicked = false;
+        touch = {};
         anyRequest = false;
         lastRequest = AdRequest();
         initialized = false;
@@ -217,10 +246,15 @@ struct LocalAdNetworkCore : std::enable_shared_from_this<LocalAdNetworkCore> {
         return nullptr;
     }
 
+    // A video's close comes at its end, or sooner: no ad keeps a child for longer.
+    double CloseAt() const { return shownAt + std::min(shownLength, LocalAdNetwork::kMostSecondsToClose); }
+
     bool CloseButtonShownLocked() const {
         if (showing == Kind::Interstitial) return true;
-        return showing == Kind::Rewarded && Now() + kDueSlack >= shownAt + shownLength;
+        return showing == Kind::Rewarded && (shownClicked || Now() + kDueSlack >= CloseAt());
     }
+
+    double LastTap() const { return Live() ? engine->Input().LastPressTime() : InputState::kNever; }
 
     double VideoPlayedLocked() const {
         return showing == Kind::Rewarded ? std::min(std::max(0.0, Now() - shownAt), shownLength) : 0.0;
@@ -234,11 +268,14 @@ struct LocalAdNetworkCore : std::enable_shared_from_this<LocalAdNetworkCore> {
         overlayUp = want;
     }
 
-    void BeginShow(Kind kind, std::shared_ptr<AdEvents> ad, double length) {
+    void BeginShow(Kind kind, std::shared_ptr<AdEvents> ad, const HouseAd& creative, double length) {
         showing = kind;
         shownAd = std::move(ad);
         shownAt = Now();
         shownLength = length;
+        shownCreative = creative;
+        shownClicked = false;
+        Record("shown", kind == Kind::Rewarded ? "rewarded" : "interstitial", SinceTap(shownAt, LastTap()));
         if (Engine* e = Live()) {
             pausedBefore = e->Paused();
             e->SetPaused(true);
@@ -250,8 +287,29 @@ struct LocalAdNetworkCore : std::enable_shared_from_this<LocalAdNetworkCore> {
         overlayUp = true;
     }
 
+    // The ad a load is filled with, decided when it is asked for; false, with the reason, when none.
+    bool Fill(HouseAds::Slot slot, const AdRequest& request, HouseAd& creative, std::string& why) {
+        if (!settings.fill) {
+            why = kNoFill;
+            return false;
+        }
+        AdContentRating highest = AdContentRating::MA;
+        auto extra = request.Extras().find(AdExtra::kMaxContentRating);
+        if (extra != request.Extras().end() && !ParseAdContentRating(extra->second, highest)) {
+            why = Str("No fill: the request's ", AdExtra::kMaxContentRating, " \"", extra->second, "\" is no rating");
+            return false;
+        }
+        if (houseAds.Empty()) {
+            creative = {kSampleAdvertiser, settings.advertiserLink, AdContentRating::G};
+            return true;
+        }
+        if (houseAds.Next(slot, highest, creative)) return true;
+        why = Str("No fill: the local ad network has no ad rated ", AdContentRatingName(highest), " or lower");
+        return false;
+    }
+
     template <class Ad, class Raise>
-    void Load(Ad& ad, const AdRequest& request, Raise raiseAnswer) {
+    void Load(Ad& ad, HouseAds::Slot slot, const AdRequest& request, Raise raiseAnswer) {
         if (ad.state.destroyed) {
             Log::Warning("local ad network: a destroyed ad was asked to load; nothing happens");
             return;
@@ -260,17 +318,25 @@ struct LocalAdNetworkCore : std::enable_shared_from_this<LocalAdNetworkCore> {
         lastRequest = request;
         ad.state.load = LoadState::Loading;
         const std::uint64_t generation = ++ad.state.loadGeneration;
-        const bool filled = settings.fill;
+        HouseAd creative;
+        std::string why;
+        const bool filled = Fill(slot, request, creative, why);
         std::weak_ptr<Ad> weak = ad.weak_from_this();
-        Schedule(Now() + settings.latency, [this, weak, generation, filled, raiseAnswer] {
+        Schedule(Now() + settings.latency, [this, weak, generation, filled, creative, why, raiseAnswer] {
             std::shared_ptr<Ad> a = weak.lock();
             if (!a) return;
             {
                 std::lock_guard<std::mutex> lock(mutex);
                 if (a->state.destroyed || a->state.loadGeneration != generation) return;
                 a->state.load = filled ? LoadState::Loaded : LoadState::Failed;
+                a->state.creative = creative;
+                a->state.visibleSince = Now();
+                a->state.clicked = false;
+                // A banner shows itself once loaded.
+                if constexpr (std::is_same_v<Ad, LocalBanner>)
+                    if (filled && !a->hidden) Record("shown", "banner", SinceTap(Now(), LastTap()));
             }
-            raiseAnswer(*a, filled);
+            raiseAnswer(*a, why);
         });
     }
 
@@ -359,13 +425,17 @@ struct LocalAdNetworkCore : std::enable_shared_from_this<LocalAdNetworkCore> {
         s.closeButton = CloseButtonShownLocked();
         s.played = shownLength > 0 ? static_cast<float>(VideoPlayedLocked() / shownLength) : 0.0f;
         if (showing == Kind::Rewarded && !s.closeButton)
-            s.countdown = std::max(1, static_cast<int>(std::ceil(shownAt + shownLength - Now() - kDueSlack)));
+            s.countdown = std::max(1, static_cast<int>(std::ceil(CloseAt() - Now() - kDueSlack)));
         return s;
     }
 
     bool Close() {
         std::lock_guard<std::mutex> lock(mutex);
         Attach();
+        return CloseLocked();
+    }
+
+    bool CloseLocked() {
         if (showing == Kind::None) return false;
         const double now = Now();
         // Closed before its end: the reward never comes.
@@ -379,35 +449,85 @@ struct LocalAdNetworkCore : std::enable_shared_from_this<LocalAdNetworkCore> {
         return true;
     }
 
-    bool ClickAd() {
-        std::string link;
-        {
-            std::lock_guard<std::mutex> lock(mutex);
-            Attach();
-            if (showing == Kind::None) return false;
-            std::shared_ptr<AdEvents> ad = shownAd;
-            Schedule(Now(), [ad] { ad->OnAdLeftApplication.Raise(); });
-            link = settings.advertiserLink;
+    // Whether a press at `now` on that ad is meant for it: the ad has been up for a while, the
+    // finger had rested before it, and the ad has not been clicked yet.
+    bool Aimed(AdTarget target, double now, double previousTap) const {
+        double appeared = 0;
+        if (target == AdTarget::FullScreen) {
+            if (showing == Kind::None || shownClicked) return false;
+            appeared = shownAt;
+        } else {
+            std::shared_ptr<LocalBanner> b = showing == Kind::None ? VisibleBanner() : nullptr;
+            if (!b || b->state.clicked) return false;
+            appeared = b->state.visibleSince;
         }
-        Application::OpenURL(link);
-        return true;
+        const double settle = LocalAdNetwork::kSettleSeconds - kDueSlack;
+        return now - appeared >= settle && now - previousTap >= settle;
     }
 
-    bool ClickBanner() {
+    // A press of the player (already noted in the engine's input) on the ad overlay.
+    void Press(AdTarget target) {
+        std::lock_guard<std::mutex> lock(mutex);
+        Attach();
+        touch = {};
+        if (target == AdTarget::Close) {
+            // During a video's countdown the corner is dead rather than a tap on the ad.
+            if (CloseButtonShownLocked()) CloseLocked();
+            return;
+        }
+        const double now = Now();
+        const double previous = Live() ? engine->Input().PreviousPressTime() : InputState::kNever;
+        touch = {target, Aimed(target, now, previous), SinceTap(now, previous)};
+    }
+
+    // Its release: a click when the press was meant for the same ad.
+    void Release(AdTarget target) {
         std::string link;
         {
             std::lock_guard<std::mutex> lock(mutex);
             Attach();
-            std::shared_ptr<LocalBanner> b = showing == Kind::None ? VisibleBanner() : nullptr;
-            if (!b) return false;
-            // The advertiser's page opens over the game and the player comes back from it.
-            const double now = Now();
-            Schedule(now, [b] { b->OnAdOpening.Raise(); });
-            Schedule(now, [b] { b->OnAdLeftApplication.Raise(); });
-            Schedule(now, [b] { b->OnAdClosed.Raise(); });
-            link = settings.advertiserLink;
+            const Touch was = touch;
+            touch = {};
+            if (was.target != target || !was.aimed) return;
+            link = Click(target, was.sinceTap);
         }
-        Application::OpenURL(link);
+        if (!link.empty()) Application::OpenURL(link);
+    }
+
+    // The page to open; "" when the ad is gone.
+    std::string Click(AdTarget target, double sinceTap) {
+        const double now = Now();
+        if (target == AdTarget::FullScreen) {
+            if (showing == Kind::None) return "";
+            std::shared_ptr<AdEvents> ad = shownAd;
+            Schedule(now, [ad] { ad->OnAdLeftApplication.Raise(); });
+            shownClicked = true;
+            Record("click", showing == Kind::Rewarded ? "rewarded" : "interstitial", sinceTap);
+            return shownCreative.link;
+        }
+        std::shared_ptr<LocalBanner> b = showing == Kind::None ? VisibleBanner() : nullptr;
+        if (!b) return "";
+        // The advertiser's page opens over the game and the player comes back from it.
+        Schedule(now, [b] { b->OnAdOpening.Raise(); });
+        Schedule(now, [b] { b->OnAdLeftApplication.Raise(); });
+        Schedule(now, [b] { b->OnAdClosed.Raise(); });
+        b->state.clicked = true;
+        Record("click", "banner", sinceTap);
+        return b->state.creative.link;
+    }
+
+    // The player's tap on an ad, from a test or a script: noted as a tap, then pressed and released.
+    bool Tap(AdTarget target) {
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            Attach();
+            const bool there = target == AdTarget::FullScreen ? showing != Kind::None
+                                                              : showing == Kind::None && VisibleBanner() != nullptr;
+            if (!there) return false;
+            if (Engine* e = Live()) e->Input().NotePress(e->LoopTime());
+        }
+        Press(target);
+        Release(target);
         return true;
     }
 };
@@ -436,15 +556,19 @@ private:
 void LocalBanner::LoadAd(const AdRequest& request) {
     LockedCore core(core_);
     if (!core) return;
-    core->Load(*this, request, [](LocalBanner& b, bool filled) {
-        if (filled) b.OnAdLoaded.Raise();
-        else b.OnAdFailedToLoad.Raise(kNoFill);
+    core->Load(*this, HouseAds::Banner, request, [](LocalBanner& b, const std::string& why) {
+        if (why.empty()) b.OnAdLoaded.Raise();
+        else b.OnAdFailedToLoad.Raise(why);
     });
 }
 
 void LocalBanner::Show() {
     LockedCore core(core_);
     if (!core) return;
+    if (hidden && !state.destroyed && state.load == LoadState::Loaded) {
+        state.visibleSince = core->Now();
+        Record("shown", "banner", SinceTap(state.visibleSince, core->LastTap()));
+    }
     hidden = false;
     core->UpdateOverlay();
 }
@@ -467,9 +591,9 @@ void LocalBanner::Destroy() {
 void LocalInterstitial::LoadAd(const AdRequest& request) {
     LockedCore core(core_);
     if (!core) return;
-    core->Load(*this, request, [](LocalInterstitial& i, bool filled) {
-        if (filled) i.OnAdLoaded.Raise();
-        else i.OnAdFailedToLoad.Raise(kNoFill);
+    core->Load(*this, HouseAds::FullScreen, request, [](LocalInterstitial& i, const std::string& why) {
+        if (why.empty()) i.OnAdLoaded.Raise();
+        else i.OnAdFailedToLoad.Raise(why);
     });
 }
 
@@ -493,7 +617,7 @@ void LocalInterstitial::Show() {
     state.load = LoadState::None;  // an interstitial is shown once
     state.shown = true;
     auto self = shared_from_this();
-    core->BeginShow(LocalAdNetworkCore::Kind::Interstitial, self, 0);
+    core->BeginShow(LocalAdNetworkCore::Kind::Interstitial, self, state.creative, 0);
     core->Schedule(core->Now(), [self] { self->OnAdOpening.Raise(); });
 }
 
@@ -508,9 +632,9 @@ void LocalInterstitial::Destroy() {
 void LocalRewardedVideo::LoadAd(const AdRequest& request, const std::string& /*adUnitId*/) {
     LockedCore core(core_);
     if (!core) return;
-    core->Load(*this, request, [](LocalRewardedVideo& v, bool filled) {
-        if (filled) v.OnAdLoaded.Raise();
-        else v.OnAdFailedToLoad.Raise(kNoFill);
+    core->Load(*this, HouseAds::FullScreen, request, [](LocalRewardedVideo& v, const std::string& why) {
+        if (why.empty()) v.OnAdLoaded.Raise();
+        else v.OnAdFailedToLoad.Raise(why);
     });
 }
 
@@ -536,7 +660,7 @@ void LocalRewardedVideo::Show() {
     auto self = shared_from_this();
     const double length = core->settings.videoSeconds;
     const AdReward reward{core->settings.rewardType, core->settings.rewardAmount};
-    core->BeginShow(LocalAdNetworkCore::Kind::Rewarded, self, length);
+    core->BeginShow(LocalAdNetworkCore::Kind::Rewarded, self, state.creative, length);
     const double now = core->Now();
     core->Schedule(now, [self] { self->OnAdOpening.Raise(); });
     core->Schedule(now, [self] { self->OnAdStarted.Raise(); });
@@ -608,8 +732,13 @@ LocalAdSettings LocalAdNetwork::Settings() const {
 }
 
 void LocalAdNetwork::SetSettings(const LocalAdSettings& settings) {
+    SetSettings(settings, 0);
+}
+
+void LocalAdNetwork::SetSettings(const LocalAdSettings& settings, std::size_t firstTurn) {
     std::lock_guard<std::mutex> lock(core_->mutex);
     core_->settings = settings;
+    core_->houseAds.Set(settings.houseAds, firstTurn);
     core_->settings.latency = std::max(0.0, settings.latency);
     core_->settings.videoSeconds = std::max(0.0, settings.videoSeconds);
 }
@@ -624,7 +753,7 @@ void LocalAdNetwork::SetLatency(double seconds) {
     core_->settings.latency = std::max(0.0, seconds);
 }
 
-void LocalAdNetwork::Configure(const nlohmann::json& section, const std::string& where) {
+void LocalAdNetwork::Configure(const nlohmann::json& section, const std::string& where, const std::string& playing) {
     if (!section.is_object()) {
         Log::Error(Str(where, ": not an object; the ad network keeps its settings"));
         return;
@@ -657,11 +786,16 @@ void LocalAdNetwork::Configure(const nlohmann::json& section, const std::string&
             text(s.advertiserLink);
         } else if (key == "rewardType") {
             text(s.rewardType);
+        } else if (key == "houseAds") {
+            s.houseAds = HouseAds::Parse(v, where + ": houseAds", playing);
         } else {
             error("no such setting of the ad network");
         }
     }
-    SetSettings(s);
+    // Each launch begins its turns where the device's clock points, so the first ad of a run
+    // is not the same sibling every time (the clock is fixed in repeatable runs).
+    const LocalTime t = Application::Now();
+    SetSettings(s, static_cast<std::size_t>(((t.year * 12 + t.month) * 31 + t.day) * 24 * 60 + t.hour * 60 + t.minute));
 }
 
 LocalAdNetwork::FullScreen LocalAdNetwork::Showing() const {
@@ -686,6 +820,13 @@ double LocalAdNetwork::VideoPlayed() const {
     std::lock_guard<std::mutex> lock(core_->mutex);
     core_->Attach();
     return core_->VideoPlayedLocked();
+}
+
+bool LocalAdNetwork::VideoWatched() const {
+    std::lock_guard<std::mutex> lock(core_->mutex);
+    core_->Attach();
+    const LocalAdNetworkCore& c = *core_;
+    return c.showing == FullScreen::Rewarded && c.Now() + kDueSlack >= c.shownAt + c.shownLength;
 }
 
 int LocalAdNetwork::LiveBanners() const {
@@ -747,6 +888,9 @@ std::string LocalAdNetwork::Describe() const {
     out << " rewarded=" << (c.video ? Word(c.video->state.load) : "none");
     out << " showing="
         << (c.showing == FullScreen::Interstitial ? "interstitial" : c.showing == FullScreen::Rewarded ? "rewarded" : "none");
+    out << " ad=" << (c.showing == FullScreen::None ? "none" : c.shownCreative.product);
+    auto visible = c.showing == FullScreen::None ? c.VisibleBanner() : nullptr;
+    out << " banner-ad=" << (visible ? visible->state.creative.product : std::string("none"));
     out << " extras=";
     if (!c.anyRequest) {
         out << "(none)";
@@ -768,13 +912,13 @@ std::thread::id LocalAdNetwork::EventThread() const {
 }
 
 bool LocalAdNetwork::Close() { return core_->Close(); }
-bool LocalAdNetwork::ClickAd() { return core_->ClickAd(); }
-bool LocalAdNetwork::ClickBanner() { return core_->ClickBanner(); }
+bool LocalAdNetwork::ClickAd() { return core_->Tap(AdTarget::FullScreen); }
+bool LocalAdNetwork::ClickBanner() { return core_->Tap(AdTarget::Banner); }
 
 Overlay& LocalAdNetwork::ScreenOverlay() { return core_->overlay; }
 
-void ConfigureAdNetwork(const nlohmann::json& section, const std::string& where) {
-    if (auto* local = dynamic_cast<LocalAdNetwork*>(&AdNetwork())) local->Configure(section, where);
+void ConfigureAdNetwork(const nlohmann::json& section, const std::string& where, const std::string& playing) {
+    if (auto* local = dynamic_cast<LocalAdNetwork*>(&AdNetwork())) local->Configure(section, where, playing);
 }
 
 }  // namespace engine

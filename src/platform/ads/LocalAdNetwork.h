@@ -11,18 +11,30 @@
 //   events that are due are handed to the worker at the start of each frame (the engine's loop
 //   listener), and the frame waits until the worker has raised them all: the thread is real,
 //   the order is repeatable. Events that handlers cause come in a later frame.
+// - Each load is filled with one of the network's ads (LocalAdSettings::houseAds, taken in
+//   turn; the sample advertiser's when the list is empty) rated no higher than the request's
+//   "max_ad_content_rating"; when none is, the load fails.
 // - Showing a loaded interstitial or rewarded video pauses the game and covers the window until
 //   it is closed; closing gives the game back its paused state. Opening (and, for a video,
-//   started) come first; a video plays `videoSeconds`, its close button appears only then, and
-//   the reward event comes only once it has played to its end. Closing a video early pays
-//   nothing. An ad is shown once; the rewarded video needs a new load after each show.
-// - Tapping the ad anywhere but its close button is the player leaving the application: the
-//   left-application event, and the advertiser's link opened. The ad stays up, as it does when
-//   the player comes back to the game.
-// - A loaded banner is a strip at the bottom of the window until hidden or destroyed; tapping it
-//   raises opening, left application and closed, and opens the link.
+//   started) come first; a video plays `videoSeconds` and the reward event comes only once it
+//   has played to its end; closing it early pays nothing. Every full-screen ad can be closed
+//   within kMostSecondsToClose: an interstitial at once, a video when it ends or at that limit,
+//   whichever is first. An ad is shown once; the rewarded video needs a new load after each show.
+// - A click is a tap (press and release) on the ad, away from its close button, that was meant
+//   for it, as real networks judge it: not in the first kSettleSeconds after the ad appeared,
+//   and not part of a run of taps (each less than kSettleSeconds after the one before) that was
+//   going on as it appeared, since a child drumming on the game keeps drumming on the ad. A
+//   click is the player leaving the application: the left-application event, and the ad's page
+//   opened, once per ad. The full-screen ad stays up with its close button (a video's at once),
+//   as it does when the player comes back to the game. Other taps on an ad do nothing.
+// - A loaded banner is a strip at the bottom of the window until hidden or destroyed; a click
+//   on it raises opening, left application and closed, and opens its page.
+// - Each ad shown and each click goes to the analytics service as "ad_shown_<kind>" or
+//   "ad_click_<kind>" with "seconds_since_tap": the loop time since the player's last tap
+//   before it (-1 before the first), so a tester sees at a glance whether clicks were meant.
 // - The network serves one engine at a time: the first call under a new engine forgets the
 //   ads, events and screen of the previous one.
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <thread>
@@ -30,6 +42,7 @@
 #include <nlohmann/json_fwd.hpp>
 
 #include "platform/ads/AdSdk.h"
+#include "platform/ads/HouseAds.h"
 
 namespace engine {
 
@@ -39,7 +52,8 @@ struct LocalAdNetworkCore;
 struct LocalAdSettings {
     double latency = 0.5;  // seconds of loop time before a load answers
     bool fill = true;      // false: every load fails
-    std::string advertiserLink = "https://zentorra.example/ads/sample-advertiser";
+    std::string advertiserLink = "https://zentorra.example/ads/sample-advertiser";  // the sample ad's page
+    std::vector<HouseAd> houseAds;  // what the network serves; empty: the sample advertiser's ad
     double rewardAmount = 1;
     std::string rewardType = "coins";
     double videoSeconds = 5;  // a rewarded video's length, and so its close button's countdown
@@ -47,6 +61,9 @@ struct LocalAdSettings {
 
 class LocalAdNetwork : public AdSdk {
 public:
+    static constexpr double kSettleSeconds = 1;
+    static constexpr double kMostSecondsToClose = 5;
+
     LocalAdNetwork();
     ~LocalAdNetwork() override;
     LocalAdNetwork(const LocalAdNetwork&) = delete;
@@ -62,11 +79,14 @@ public:
 
     LocalAdSettings Settings() const;
     void SetSettings(const LocalAdSettings& settings);
+    // The same, the house ads' turns beginning at `firstTurn` (modulo their number).
+    void SetSettings(const LocalAdSettings& settings, std::size_t firstTurn);
     void SetFill(bool fill);
     void SetLatency(double seconds);
     // Takes the keys of the "AdNetwork" settings section that are there; a key of the wrong
     // kind or that names no setting is logged as an error, naming `where`, and changes nothing.
-    void Configure(const nlohmann::json& section, const std::string& where);
+    // `playing` is the product being played, whose own house ads are left out.
+    void Configure(const nlohmann::json& section, const std::string& where, const std::string& playing = "");
 
     enum class FullScreen { None, Interstitial, Rewarded };
     FullScreen Showing() const;
@@ -74,6 +94,8 @@ public:
     bool CloseButtonShown() const;
     // Seconds of the rewarded video on screen that have played (0 when none is up).
     double VideoPlayed() const;
+    // The rewarded video on screen has played to its end (its reward is due).
+    bool VideoWatched() const;
     // Banners created and not yet destroyed.
     int LiveBanners() const;
     bool Initialized() const;
@@ -81,15 +103,17 @@ public:
     bool PauseOnBackground() const;
     // The extras of the last load of any kind; empty before the first.
     AdRequest LastRequest() const;
-    // One line: each kind's state, what is on screen and the last request's extras, e.g.
-    // "banner=shown interstitial=loading rewarded=loaded showing=none extras=npa:1".
+    // One line: each kind's state, what is on screen, the ads on show (for a house ad, the
+    // product it advertises) and the last request's extras, e.g. "banner=shown
+    // interstitial=loading rewarded=loaded showing=none ad=none banner-ad=vexlo extras=npa:1".
     std::string Describe() const;
     // The thread that raises the events (a default id until the first event).
     std::thread::id EventThread() const;
 
     // The player's actions. Close takes down the full-screen ad at once (its close button, or
-    // the back key while a video's countdown runs); ClickAd and ClickBanner tap the ad. Each is
-    // false, and does nothing, when there is no such ad on screen.
+    // the back key while a video's countdown runs); ClickAd and ClickBanner are the player's
+    // tap on the full-screen ad or the banner, a click only when it was meant (the rules
+    // above). Each is false, and does nothing, when there is no such ad on screen.
     bool Close();
     bool ClickAd();
     bool ClickBanner();

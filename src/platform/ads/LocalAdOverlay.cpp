@@ -128,32 +128,26 @@ void LocalAdOverlay::AppendQuads(std::vector<DrawQuad>& out) {
     }
 }
 
-bool LocalAdOverlay::HandlePress(Vector2 point) {
-    const AdScreen s = actions_.screen();
-    pressTaken_ = false;
-    if (s.fullScreen != AdScreen::Kind::None) {
-        // The ad covers the whole window: every press is its own.
-        pressTaken_ = true;
-        if (CloseTarget().Contains(point)) {
-            // During a video's countdown the corner is dead rather than a tap on the ad.
-            if (s.closeButton) actions_.close();
-        } else {
-            actions_.clickAd();
-        }
-        return true;
-    }
-    if (s.banner && BannerStrip().Contains(point)) {
-        pressTaken_ = true;
-        actions_.clickBanner();
-        return true;
-    }
-    return false;
+AdTarget LocalAdOverlay::TargetAt(const AdScreen& s, Vector2 point) {
+    // A full-screen ad covers the whole window: every press is its own.
+    if (s.fullScreen != AdScreen::Kind::None) return CloseTarget().Contains(point) ? AdTarget::Close : AdTarget::FullScreen;
+    if (s.banner && BannerStrip().Contains(point)) return AdTarget::Banner;
+    return AdTarget::None;
 }
 
-bool LocalAdOverlay::HandleRelease(Vector2 /*point*/) {
-    const bool taken = pressTaken_;
+bool LocalAdOverlay::HandlePress(Vector2 point) {
+    const AdTarget target = TargetAt(actions_.screen(), point);
+    pressTaken_ = target != AdTarget::None;
+    if (pressTaken_) actions_.press(target);
+    return pressTaken_;
+}
+
+// A release is the ad's only when its press was: a touch that began on the game ends there.
+bool LocalAdOverlay::HandleRelease(Vector2 point) {
+    if (!pressTaken_) return false;
     pressTaken_ = false;
-    return taken;
+    actions_.release(TargetAt(actions_.screen(), point));
+    return true;
 }
 
 }  // namespace engine

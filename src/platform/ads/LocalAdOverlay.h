@@ -29,6 +29,9 @@ struct AdScreen {
     int countdown = 0;  // whole seconds left before a video's close button appears
 };
 
+// What a press on the overlay lands on.
+enum class AdTarget { None, Close, FullScreen, Banner };
+
 struct ScreenRect {
     float x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     bool Contains(Vector2 p) const { return p.x >= x0 && p.x <= x1 && p.y >= y0 && p.y <= y1; }
@@ -37,9 +40,10 @@ struct ScreenRect {
 
 class LocalAdOverlay : public Overlay {
 public:
+    // The network says what is on screen and judges each press and release on its ads.
     struct Actions {
         std::function<AdScreen()> screen;
-        std::function<void()> close, clickAd, clickBanner;
+        std::function<void(AdTarget)> press, release;
     };
     explicit LocalAdOverlay(Actions actions) : actions_(std::move(actions)) {}
 
@@ -48,6 +52,7 @@ public:
     bool HandleRelease(Vector2 screen) override;
     // The pictures belong to one engine's resources: forget them when the engine changes.
     void ForgetPictures();
+    static AdTarget TargetAt(const AdScreen& screen, Vector2 point);
 
     // Where things are, in screen pixels.
     static ScreenRect CloseButton();  // what is drawn

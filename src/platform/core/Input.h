@@ -3,6 +3,7 @@
 // bottom left of the 720 x 1280 view, y up); the engine turns each press into a tap on the
 // topmost collider under it during the next frame.
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "platform/core/Math.h"
@@ -19,6 +20,12 @@ public:
     void QueuePress(Vector2 screen) { queued_.push_back({screen, true}); }
     void QueueRelease(Vector2 screen) { queued_.push_back({screen, false}); }
     void Move(Vector2 screen) { position_ = screen; }
+    // Every press of the player, by loop time, wherever it went (the game, or an ad over it):
+    // an ad network tells a tap aimed at its ad from one meant for the game by these.
+    void NotePress(double loopTime) { previousPress_ = lastPress_, lastPress_ = loopTime; }
+    static constexpr double kNever = -std::numeric_limits<double>::infinity();
+    double LastPressTime() const { return lastPress_; }
+    double PreviousPressTime() const { return previousPress_; }
 
     // Called by the frame loop: this frame's events become current.
     void StartFrame();
@@ -36,6 +43,7 @@ private:
     std::uint64_t pressTarget_ = 0;
     bool down_ = false, up_ = false, held_ = false;
     Vector2 position_;
+    double lastPress_ = kNever, previousPress_ = kNever;
 };
 
 // What the game reads, in the engine's usual words.

@@ -88,7 +88,7 @@ struct Bot {
         double r = Chance();
         if (n.Showing() == LocalAdNetwork::FullScreen::Rewarded && r < 0.5) {
             const long limit = script.FramesFor(n.Settings().videoSeconds) + 2;
-            for (long f = 0; f < limit && !n.CloseButtonShown(); ++f) script.RunFrames(1);
+            for (long f = 0; f < limit && !n.VideoWatched(); ++f) script.RunFrames(1);
         } else if (r > 0.85) {
             n.ClickAd();
             script.RunFrames(1);

@@ -100,12 +100,8 @@ void PlaytestScript::AddCommand(const std::string& name, int minArgs, int maxArg
 void PlaytestScript::TapAt(Vector2 world) {
     Vector2 screen = WorldToScreen(world);
     // Whatever is drawn over the scene (a shown ad) sees the press first, as in a window.
-    if (Overlays::OfferPress(screen)) {
-        Overlays::OfferRelease(screen);
-    } else {
-        engine_.Input().QueuePress(screen);
-        engine_.Input().QueueRelease(screen);
-    }
+    Overlays::PlayerPress(engine_, screen);
+    Overlays::PlayerRelease(engine_, screen);
     RunFrames(1);
 }
 
@@ -373,6 +369,19 @@ void PlaytestScript::AddBuiltins() {
                        if (r.status == Status::ScriptError) return r;
                        RunFrames(r.status == Status::Ok ? interval - 1 : interval);
                        f += interval;
+                   }
+                   return Ok();
+               });
+    // A child drumming on the screen: taps where the object is, every INTERVAL, for SECONDS,
+    // whatever covers it meanwhile.
+    AddCommand("tap-for", 2, 3, [](const Args& a) { return CheckSeconds(a, 1); },
+               [this, tapObject, seconds](const Args& a) {
+                   long limit = seconds(a, 1, 0);
+                   long interval = std::max(1L, seconds(a, 2, 0.5));
+                   for (long f = 0; f < limit; f += interval) {
+                       Result r = tapObject(a[0]);
+                       if (r.status == Status::ScriptError) return r;
+                       RunFrames(r.status == Status::Ok ? interval - 1 : interval);
                    }
                    return Ok();
                });

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/core/Engine.h"
+#include "platform/core/Input.h"
+
 namespace engine::Overlays {
 namespace {
 std::vector<Overlay*>& List() {
@@ -28,6 +31,15 @@ bool OfferRelease(Vector2 screen) {
     for (auto it = List().rbegin(); it != List().rend(); ++it)
         if ((*it)->HandleRelease(screen)) return true;
     return false;
+}
+
+void PlayerPress(Engine& engine, Vector2 screen) {
+    engine.Input().NotePress(engine.LoopTime());
+    if (!OfferPress(screen)) engine.Input().QueuePress(screen);
+}
+
+void PlayerRelease(Engine& engine, Vector2 screen) {
+    if (!OfferRelease(screen)) engine.Input().QueueRelease(screen);
 }
 
 }  // namespace engine::Overlays

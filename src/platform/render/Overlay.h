@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class Engine;
+
 class Overlay {
 public:
     virtual ~Overlay() = default;
@@ -26,6 +28,10 @@ const std::vector<Overlay*>& All();
 // Offers a press (or release) to the overlays, topmost first.
 bool OfferPress(Vector2 screen);
 bool OfferRelease(Vector2 screen);
+// A back end's press or release of the player: the press is noted as the player's tap, then
+// each goes to the overlays and, when none takes it, to the game.
+void PlayerPress(Engine& engine, Vector2 screen);
+void PlayerRelease(Engine& engine, Vector2 screen);
 }  // namespace Overlays
 
 }  // namespace engine

@@ -97,14 +97,14 @@ void HandleEvent(const SDL_Event& e, Engine& engine, bool& running, bool& screen
             const Vector2 p = ToEngine(e.button.x, e.button.y);
             input.Move(p);
             // Not on the black bars; an overlay (an ad) over the scene sees it first.
-            if (InView(p) && !Overlays::OfferPress(p)) input.QueuePress(p);
+            if (InView(p)) Overlays::PlayerPress(engine, p);
         }
         break;
     case SDL_MOUSEBUTTONUP:
         if (e.button.button == SDL_BUTTON_LEFT) {
             const Vector2 p = ToEngine(e.button.x, e.button.y);
             input.Move(p);
-            if (!Overlays::OfferRelease(p)) input.QueueRelease(p);
+            Overlays::PlayerRelease(engine, p);
         }
         break;
     case SDL_MOUSEMOTION:

@@ -77,8 +77,8 @@ TEST_F(AdScriptTest, AShownVideoWaitsWithTheGamePausedUntilTheScriptWatchesIt) {
     Run r = Script("wait 10\nprint-ads\nad watch\nprint-ads\n");
     ASSERT_EQ(r.code, 0) << r.error;
     EXPECT_EQ(r.out,
-              "ads banner=none interstitial=none rewarded=none showing=rewarded extras=npa:1\n"
-              "ads banner=none interstitial=none rewarded=none showing=none extras=npa:1\n");
+              "ads banner=none interstitial=none rewarded=none showing=rewarded ad=advertiser banner-ad=none extras=npa:1\n"
+              "ads banner=none interstitial=none rewarded=none showing=none ad=none banner-ad=none extras=npa:1\n");
     EXPECT_EQ(journal.Take(), (Lines{"v loaded", "v opening", "v started", "v rewarded 1 coins", "v closed"}));
     EXPECT_FALSE(Eng().Paused());
     EXPECT_LE(Eng().FixedStepCount(), steps + 1);  // only the frame after the close ran the game
@@ -89,7 +89,7 @@ TEST_F(AdScriptTest, CloseEndsAVideoEarlyAndClickTapsTheFullScreenAdBeforeTheBan
     journal.Watch(*banner, "b");
     banner->LoadAd(Request());
     ShowVideo();
-    Run r = Script("ad click\nad close\nwait 6\nad click\n");
+    Run r = Script("wait 1\nad click\nad close\nwait 6\nad click\n");
     ASSERT_EQ(r.code, 0) << r.error;
     EXPECT_EQ(journal.Take(),
               (Lines{"b loaded", "v loaded", "v opening", "v started", "v left", "v closed", "b opening", "b left", "b closed"}));

@@ -215,7 +215,8 @@ TEST_F(LocalAdNetworkTest, TappingAnAdLeavesTheApplicationForTheAdvertisersLink)
             EXPECT_FALSE(network.ScreenOverlay().HandlePress(point));
             point = LocalAdOverlay::BannerStrip().Center();
         }
-        Frames(1);
+        // Looked at for a second first: a tap meant for the ad.
+        Seconds(1);
         journal.Take();
         EXPECT_TRUE(network.ScreenOverlay().HandlePress(point));
         EXPECT_TRUE(network.ScreenOverlay().HandleRelease(point));
@@ -317,7 +318,7 @@ TEST_F(LocalAdNetworkTest, AnInterstitialDestroyedOnScreenStaysUpUntilClosed) {
     ad->Show();
     ad->Destroy();
     ad.reset();
-    Frames(1);
+    Seconds(1);
     EXPECT_EQ(network.Showing(), LocalAdNetwork::FullScreen::Interstitial);
     EXPECT_TRUE(network.ClickAd());
     network.Close();
