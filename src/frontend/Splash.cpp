@@ -63,12 +63,16 @@ void Splash::Start() {
     gdprClass = gdpr ? gdpr->GetComponent<GDPR>() : nullptr;
     CheckGDPR();
     bool panelUp = gdpr && gdpr->activeSelf();
-    if (!panelUp) {
+    // Under the family-app rules no full-screen ad greets a player who has not played yet.
+    const bool families = gm && gm->familiesPolicy;
+    if (!panelUp && !(families && !gm->StageFinishedThisRun())) {
         AdsController::RequestInterstitial();
     } else {
         // The visit that asks for consent shows no advertising.
         startInterstitial = false;
     }
+    // The sibling buttons are this screen's ad placement: no banner beside them.
+    if (families) AdsController::HideBanner();
 }
 
 void Splash::CheckGDPR() {

@@ -56,6 +56,8 @@ void GoogleMobileAdmobScript::Bind(Fields& f) {
     f.Field("adUnitIdBanner", adUnitIdBanner);
     f.Field("adUnitIdInterstitial", adUnitIdInterstitial);
     f.Field("adUnitIdVideo", adUnitIdVideo);
+    f.Field("childDirected", childDirected);
+    f.Field("maxAdContentRating", maxAdContentRating);
 }
 
 // The ids are settings of the product, and so are the local ad network's own; done at creation
@@ -69,10 +71,17 @@ void GoogleMobileAdmobScript::ApplySettings() {
     const std::string file = "settings/" + name + ".json";
     if (settings.contains("GoogleMobileAdmobScript")) {
         std::vector<std::string> errors;
-        JsonFieldReader reader(settings["GoogleMobileAdmobScript"], res, file + ": GoogleMobileAdmobScript", errors);
+        const std::string where = file + ": GoogleMobileAdmobScript";
+        JsonFieldReader reader(settings["GoogleMobileAdmobScript"], res, where, errors);
         Bind(reader);
         reader.Finish();
         for (const auto& e : errors) Log::Error(e);
+        AdContentRating rating;
+        if (!ParseAdContentRating(maxAdContentRating, rating)) {
+            Log::Error(Str(where, ".maxAdContentRating: expected G, PG, T or MA, found \"", maxAdContentRating,
+                           "\"; G stands"));
+            maxAdContentRating = "G";
+        }
     }
     if (settings.contains("AdNetwork")) ConfigureAdNetwork(settings["AdNetwork"], file + ": AdNetwork", name);
 }
@@ -154,7 +163,11 @@ void GoogleMobileAdmobScript::Count(const char* key) {
 AdRequest GoogleMobileAdmobScript::CreateAdRequest() {
     // Read at every load, so that a change of consent counts from the next ad on.
     std::string gdpr = store_ ? store_->GetString(keys::Gdpr) : std::string();
-    return AdRequest::Builder().AddExtra("npa", gdpr.empty() ? "0" : gdpr).Build();
+    return AdRequest::Builder()
+        .AddExtra(AdExtra::kNonPersonalized, gdpr.empty() ? "0" : gdpr)
+        .AddExtra(AdExtra::kChildDirected, childDirected ? "1" : "0")
+        .AddExtra(AdExtra::kMaxContentRating, maxAdContentRating)
+        .Build();
 }
 
 void GoogleMobileAdmobScript::RequestBanner() {

@@ -1,6 +1,7 @@
 #pragma once
 // The binding to the advertising SDK. It owns the SDK's banner, interstitial and rewarded video,
-// builds every request (with the consent extra "npa"), writes one log line per SDK event and
+// builds every request (with the consent extra "npa", and whether the ads are for children and
+// the highest content rating the product accepts), writes one log line per SDK event and
 // counts shows and clicks in the stored keys. Created with "Splash" and kept for the whole run;
 // a copy made by a later visit of the menu removes itself at once.
 //
@@ -76,6 +77,10 @@ public:
     std::string adUnitIdBanner;
     std::string adUnitIdInterstitial;
     std::string adUnitIdVideo;
+    // The product's players are children: its requests ask for child-directed ads, rated no
+    // higher than this ("G", "PG", "T" or "MA").
+    bool childDirected = true;
+    std::string maxAdContentRating = "G";
 
 private:
     // Keeps a handler that the SDK raises late from reaching a binding that is gone.

@@ -1,10 +1,14 @@
 #include "state/GameManager.h"
 
+#include <algorithm>
+
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/data/Fields.h"
 #include "platform/data/JsonFields.h"
 #include "platform/data/Resources.h"
+#include "platform/store/Prefs.h"
+#include "state/StoredKeys.h"
 
 using namespace engine;
 
@@ -29,7 +33,13 @@ void GameManager::MakeSingleton() {
     }
     instance = this;
     DontDestroyOnLoad(gameObject());
+    numeroFaseAtStart = engine::Prefs::GetInt(keys::NumeroFase);
     ApplyEditionSettings();
+}
+
+// A first play stores stage 1 before it is played, so only a stage above both counts.
+bool GameManager::StageFinishedThisRun() const {
+    return engine::Prefs::GetInt(keys::NumeroFase) > std::max(numeroFaseAtStart, 1);
 }
 
 void GameManager::OnDestroy() {
@@ -51,6 +61,7 @@ void GameManager::Bind(Fields& f) {
     f.Field("linkVexloSplash", linkVexloSplash);
     f.Field("linkCards", linkCards);
     f.Field("linkPrivacyPolicy", linkPrivacyPolicy);
+    f.Field("familiesPolicy", familiesPolicy);
 }
 
 void GameManager::ApplyEditionSettings() {

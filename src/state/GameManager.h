@@ -19,6 +19,8 @@ public:
     // Play time since the clock's start; a reading above 5 s restarts the clock.
     float TempoJogo();
     float TempoAlmanix();
+    // Whether the player has cleared a stage (a board, a puzzle) since the game started.
+    bool StageFinishedThisRun() const;
 
     // The product's settings file in assets/settings/ (set by the product's main).
     static void SetEditionSettings(const std::string& name);
@@ -45,6 +47,10 @@ public:
     std::string linkVexloSplash;
     std::string linkCards;
     std::string linkPrivacyPolicy;
+    // The stores' family-app rules: no full-screen ad before the player has played a stage,
+    // one ad placement on a screen, and the studio's own game buttons marked as ads.
+    bool familiesPolicy = false;
+    int numeroFaseAtStart = 0;  // the stored stage when the run began
 
 private:
     void ApplyEditionSettings();

@@ -19,6 +19,9 @@
 #include "state/GameComponents.h"
 #include "state/GameManager.h"
 #include "state/StoredKeys.h"
+#include "support/TempAssets.h"
+
+#include <nlohmann/json.hpp>
 
 using namespace engine;
 
@@ -209,6 +212,43 @@ TEST_F(MenuTest, NothingUnderTheConsentPanelTakesATapUntilItIsClosed) {
     Tap("ButtonVote");
     EXPECT_EQ(store.GetInt(keys::QtdVote), 1);
     EXPECT_EQ(Application::OpenedUrls(), std::vector<std::string>{GameManager::instance->linkPlayStore});
+}
+
+// The start interstitial of a launch, by the families setting: the real menu over the real
+// settings, the setting changed in a copy of them.
+TEST_F(MenuTest, UnderTheFamiliesSettingNoInterstitialGreetsALaunchOnlyOneAfterAPlayedStage) {
+    TempAssets own;
+    for (bool families : {false, true}) {
+        SCOPED_TRACE(families ? "families on" : "families off");
+        nlohmann::json settings = resources.LoadSettings("quorvia");
+        settings["GameManager"]["familiesPolicy"] = families;
+        own.Write("settings/quorvia.json", settings.dump());
+        std::vector<std::string> roots = Resources::DefaultRoots();
+        roots.insert(roots.begin(), own.Root());
+        Resources withSetting(roots);
+        store.SetInt(keys::NumeroFase, 4);
+        EngineOptions o;
+        o.resources = &withSetting;
+        o.store = &store;
+        e = std::make_unique<Engine>(o);
+        LocalAdNetwork& network = LocalAdNetwork::Default();
+        network.SetFill(true);
+        ASSERT_TRUE(e->LoadSceneNow("Splash"));
+        Frames(150);
+        EXPECT_EQ(network.Showing() == LocalAdNetwork::FullScreen::Interstitial, !families);
+        network.Close();
+        Frames(1);
+        // A stage cleared in this run, then home: now the menu shows its interstitial.
+        store.SetInt(keys::NumeroFase, 5);
+        e->LoadScene("Splash");
+        Frames(150);
+        EXPECT_EQ(network.Showing(), LocalAdNetwork::FullScreen::Interstitial);
+        network.Close();
+        Frames(1);
+        network.SetFill(false);
+        e.reset();
+        GameManager::instance = nullptr;
+    }
 }
 
 }  // namespace

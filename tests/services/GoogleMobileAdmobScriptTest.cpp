@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -81,15 +82,27 @@ TEST_F(AdmobTest, StartsTheSdkAndWatchesTheVideoButRequestsNothing) {
     EXPECT_FALSE(b->ClicksInterstitial());
 }
 
-TEST_F(AdmobTest, EveryLoadCarriesNpaFromTheConsentAnswer) {
+TEST_F(AdmobTest, EveryLoadCarriesNpaFromTheConsentAnswerAndTheChildDirectedExtras) {
     struct Case {
         const char* gdpr;  // null: never answered
         const char* npa;
-    } cases[] = {{nullptr, "0"}, {"", "0"}, {"0", "0"}, {"1", "1"}};
+        bool childDirected;
+        const char* rating;
+        const char* tag;
+    } cases[] = {{nullptr, "0", true, "G", "1"}, {"", "0", true, "G", "1"}, {"0", "0", false, "PG", "0"},
+                 {"1", "1", true, "T", "1"}};
+    GoogleMobileAdmobScript* binding = GoogleMobileAdmobScript::instance;
+    ASSERT_NE(binding, nullptr);
+    // The defaults: every product's players are children.
+    EXPECT_TRUE(binding->childDirected);
+    EXPECT_EQ(binding->maxAdContentRating, "G");
     for (const Case& c : cases) {
         if (c.gdpr) Store().SetString(keys::Gdpr, c.gdpr);
         else Store().DeleteKey(keys::Gdpr);
-        const std::map<std::string, std::string> expected{{"npa", c.npa}};
+        binding->childDirected = c.childDirected;
+        binding->maxAdContentRating = c.rating;
+        const std::map<std::string, std::string> expected{
+            {"npa", c.npa}, {"tag_for_child_directed_treatment", c.tag}, {"max_ad_content_rating", c.rating}};
         AdsController::ShowBanner();
         EXPECT_EQ(network.LastRequest().Extras(), expected) << "banner, GDPR " << (c.gdpr ? c.gdpr : "absent");
         AdsController::RequestInterstitial();
@@ -330,6 +343,79 @@ TEST(AdSettingsOfTheProducts, EveryProductHasItsAdIdsAndValidNetworkSettings) {
         Log::SetCapture(false);
         EXPECT_EQ(network.Settings().advertiserLink.rfind("https://", 0), 0u);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A part of the print-ads line: "ad" gives the full-screen ad on show.
+std::string Part(const std::string& line, const std::string& what) {
+    const std::string key = " " + what + "=";
+    const std::size_t at = (" " + line).find(key);
+    if (at == std::string::npos) return "";
+    const std::size_t from = at + key.size() - 1;
+    return line.substr(from, line.find(' ', from) - from);
+}
+
+TEST_F(AdmobTest, EachProductsHouseAdsAreItsSiblingsInTurnAndNeverItself) {
+    Resources real({ZT_SOURCE_ASSETS});
+    const std::vector<std::string> products = {"quorvia", "quorvia-g2", "vexlo", "drumlet"};
+    for (const std::string& product : products) {
+        SCOPED_TRACE(product);
+        assets.Write("settings/" + product + ".json", real.LoadSettings(product).dump());
+        GameManager::SetEditionSettings(product);
+        StartRun();
+        Log::TakeCaptured();
+        std::vector<std::string> fullScreen, banners;
+        for (int round = 0; round < 6; ++round) {
+            AdsController::RequestInterstitial();
+            AdsController::ShowBanner();
+            Settle();
+            AdsController::ShowInterstitial();
+            fullScreen.push_back(Part(network.Describe(), "ad"));
+            network.Close();
+            Frames(1);
+            banners.push_back(Part(network.Describe(), "banner-ad"));
+        }
+        EXPECT_EQ(Log::TakeCaptured().find("error"), std::string::npos);
+        for (const auto* shown : {&fullScreen, &banners}) {
+            std::set<std::string> names(shown->begin(), shown->end());
+            std::set<std::string> siblings(products.begin(), products.end());
+            siblings.erase(product);
+            EXPECT_EQ(names, siblings) << ::testing::PrintToString(*shown);
+            for (std::size_t i = 1; i < shown->size(); ++i) EXPECT_NE((*shown)[i], (*shown)[i - 1]);
+        }
+    }
+}
+
+TEST_F(AdmobTest, BadAdSettingsAreReportedByFileAndFieldAndTheDefaultsStand) {
+    assets.Write("settings/test.json", R"({
+        "GoogleMobileAdmobScript": {"appIdApk": "a", "adUnitIdBanner": "b", "adUnitIdInterstitial": "i",
+                                    "adUnitIdVideo": "v", "childDirected": "yes", "maxAdContentRating": "R"},
+        "AdNetwork": {"houseAds": [{"product": "test", "link": "https://test.example/"},
+                                   {"product": "vexlo", "link": "https://vexlo.example/", "rating": "X"},
+                                   {"product": "drumlet", "link": "https://drumlet.example/", "rating": "T"}]}})");
+    GameManager::SetEditionSettings("test");
+    StartRun();
+    const std::string log = Log::TakeCaptured();
+    for (const char* error : {"settings/test.json: GoogleMobileAdmobScript.childDirected: expected true or false",
+                              "settings/test.json: GoogleMobileAdmobScript.maxAdContentRating: expected G, PG, T or MA",
+                              "settings/test.json: AdNetwork: houseAds[0]: product: \"test\" is the product being played",
+                              "settings/test.json: AdNetwork: houseAds[1]: rating"})
+        EXPECT_NE(log.find(error), std::string::npos) << error << "\n" << log;
+    EXPECT_TRUE(b->childDirected);
+    EXPECT_EQ(b->maxAdContentRating, "G");
+    // Only the teen-rated ad is left, above every request's G: nothing is served.
+    AdsController::RequestInterstitial();
+    Settle();
+    EXPECT_FALSE(AdsController::InterstitialIsLoaded());
+    EXPECT_NE(Log::TakeCaptured().find("no ad rated G or lower"), std::string::npos);
+    b->maxAdContentRating = "T";
+    AdsController::RequestInterstitial();
+    Settle();
+    AdsController::ShowInterstitial();
+    EXPECT_EQ(Part(network.Describe(), "ad"), "drumlet");
 }
 
 }  // namespace

@@ -19,6 +19,26 @@ LocalAdNetwork* Local() { return dynamic_cast<LocalAdNetwork*>(&AdNetwork()); }
 
 const char* const kNotLocal = "the ad network in use is not the local one";
 
+// Whether the print-ads line holds WHAT=STATE; "extras=npa:1,..." holds when each of the given
+// extras is among the request's, whatever else it carries.
+bool Holds(const std::string& line, const std::string& part) {
+    if (line.find(" " + part + " ") != std::string::npos) return true;
+    const std::string key = "extras=";
+    if (part.rfind(key, 0) != 0 || part.size() == key.size() || part[key.size()] == '(') return false;
+    const std::size_t at = line.find(" " + key);
+    if (at == std::string::npos) return false;
+    const std::size_t from = at + 1 + key.size();
+    const std::string extras = "," + line.substr(from, line.find(' ', from) - from) + ",";
+    std::size_t i = key.size();
+    while (i <= part.size()) {
+        std::size_t comma = part.find(',', i);
+        if (comma == std::string::npos) comma = part.size();
+        if (extras.find("," + part.substr(i, comma - i) + ",") == std::string::npos) return false;
+        i = comma + 1;
+    }
+    return true;
+}
+
 }  // namespace
 
 void AddAdScriptCommands(PlaytestScript& script) {
@@ -82,7 +102,7 @@ void AddAdScriptCommands(PlaytestScript& script) {
             if (!n) return Wrong(kNotLocal);
             std::string line = " " + n->Describe() + " ";
             for (const auto& t : a)
-                if (line.find(" " + t + " ") == std::string::npos) return {Status::Failed, "the ads are" + line};
+                if (!Holds(line, t)) return {Status::Failed, "the ads are" + line};
             return {};
         });
     script.AddCommand("print-ads", 0, 0, nullptr, [&script](const Args&) -> Result {

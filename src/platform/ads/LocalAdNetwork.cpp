@@ -423,6 +423,8 @@ struct LocalAdNetworkCore : std::enable_shared_from_this<LocalAdNetworkCore> {
                                                      : AdScreen::Kind::None;
         s.banner = VisibleBanner() != nullptr;
         s.closeButton = CloseButtonShownLocked();
+        if (showing != Kind::None) s.fullScreenAd = shownCreative.product;
+        if (auto b = VisibleBanner()) s.bannerAd = b->state.creative.product;
         s.played = shownLength > 0 ? static_cast<float>(VideoPlayedLocked() / shownLength) : 0.0f;
         if (showing == Kind::Rewarded && !s.closeButton)
             s.countdown = std::max(1, static_cast<int>(std::ceil(CloseAt() - Now() - kDueSlack)));

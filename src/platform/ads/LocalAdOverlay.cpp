@@ -67,7 +67,18 @@ ScreenRect LocalAdOverlay::BannerStrip() { return {0, 0, kScreenWidth, 112}; }
 
 ScreenRect LocalAdOverlay::FullScreenRect() { return {0, 0, kScreenWidth, kScreenHeight}; }
 
-void LocalAdOverlay::ForgetPictures() { pictures_ = {}; }
+void LocalAdOverlay::ForgetPictures() {
+    pictures_ = {};
+    housePictures_.clear();
+}
+
+const Sprite* LocalAdOverlay::AdPicture(const std::string& product, const char* kind, const Sprite* general) {
+    if (product.empty() || !Engine::HasCurrent()) return general;
+    const std::string path = "Sprites/Ads/House/" + product + "/" + kind;
+    auto it = housePictures_.find(path);
+    if (it == housePictures_.end()) it = housePictures_.emplace(path, Picture(Engine::Current().Assets(), path)).first;
+    return it->second ? it->second : general;
+}
 
 const LocalAdOverlay::Pictures& LocalAdOverlay::Look() {
     if (pictures_.looked || !Engine::HasCurrent()) return pictures_;
@@ -88,8 +99,8 @@ void LocalAdOverlay::AppendQuads(std::vector<DrawQuad>& out) {
     if (s.fullScreen == AdScreen::Kind::None && !s.banner) return;
     const Pictures& p = Look();
     if (s.fullScreen == AdScreen::Kind::None) {
-        if (p.banner) {
-            out.push_back(Quad(BannerStrip(), p.banner, {}));
+        if (const Sprite* banner = AdPicture(s.bannerAd, "Banner", p.banner)) {
+            out.push_back(Quad(BannerStrip(), banner, {}));
         } else {
             out.push_back(Quad(BannerStrip(), p.solid, kBannerBack));
             out.push_back(Quad(kBannerMarkRect, p.solid, kBannerMark));
@@ -98,7 +109,7 @@ void LocalAdOverlay::AppendQuads(std::vector<DrawQuad>& out) {
     }
     // The full-screen ad covers the banner too.
     const bool rewarded = s.fullScreen == AdScreen::Kind::Rewarded;
-    if (const Sprite* panel = rewarded ? p.rewarded : p.interstitial) {
+    if (const Sprite* panel = AdPicture(s.fullScreenAd, "FullScreen", rewarded ? p.rewarded : p.interstitial)) {
         out.push_back(Quad(FullScreenRect(), panel, {}));
     } else {
         out.push_back(Quad(FullScreenRect(), p.solid, rewarded ? kRewardedBack : kInterstitialBack));

@@ -3,12 +3,15 @@
 // the top right corner (for a rewarded video, a bar of the time played and the close button
 // once it has played), and a banner strip across the bottom of the window.
 //
-// Pictures come from "Sprites/Ads/Interstitial", "Sprites/Ads/Rewarded", "Sprites/Ads/Banner",
-// "Sprites/Ads/Close" and, in the close button's place during a video's countdown,
+// A house ad's pictures are "Sprites/Ads/House/<product>/FullScreen" (for the interstitial and
+// the video alike) and ".../Banner"; any other ad's "Sprites/Ads/Interstitial",
+// "Sprites/Ads/Rewarded" and "Sprites/Ads/Banner". Then "Sprites/Ads/Close" and, in the close
+// button's place during a video's countdown,
 // "Sprites/Ads/Countdown1" ... "Countdown5" when they exist; otherwise plain coloured shapes
 // stand in (and the countdown shows only as the bar).
 #include <array>
 #include <functional>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -27,6 +30,7 @@ struct AdScreen {
     bool closeButton = false;
     float played = 0;  // 0 to 1 of the rewarded video
     int countdown = 0;  // whole seconds left before a video's close button appears
+    std::string fullScreenAd, bannerAd;  // what the ads on show advertise (a product's name)
 };
 
 // What a press on the overlay lands on.
@@ -71,9 +75,12 @@ private:
         const Sprite* solid = nullptr;  // a plain white picture for the shapes; null: soft dots
     };
     const Pictures& Look();
+    // A house ad's own picture of that kind, else the general one.
+    const Sprite* AdPicture(const std::string& product, const char* kind, const Sprite* general);
 
     Actions actions_;
     Pictures pictures_;
+    std::map<std::string, const Sprite*> housePictures_;
     bool pressTaken_ = false;
 };
 

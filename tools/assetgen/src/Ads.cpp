@@ -331,6 +331,33 @@ void drawJigsaw(cairo_t* cr, double x0, double y0) {
     }
 }
 
+// The call to play, a green "Play free" pill whose top is at `py`; it ends above the bottom band
+// where a rewarded video's bar of the time played is drawn (y 1184 from the top).
+void playPill(cairo_t* cr, double py) {
+    const double W = kScreenW;
+    const double px = 110, pw = W - 220, ph = 120;
+    glossyPill(cr, px, py, pw, ph, hex(0x4cd16a));
+    const double ix = px + ph * 0.56, iy = py + ph / 2;
+    ellipsePath(cr, ix, iy, ph * 0.33, ph * 0.33);
+    setColor(cr, kWhite);
+    cairo_fill_preserve(cr);
+    setColor(cr, hex(0x1f5a2a));
+    cairo_set_line_width(cr, 5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, ix - ph * 0.1, iy - ph * 0.16);
+    cairo_line_to(cr, ix + ph * 0.17, iy);
+    cairo_line_to(cr, ix - ph * 0.1, iy + ph * 0.16);
+    cairo_close_path(cr);
+    setColor(cr, hex(0x36b858));
+    cairo_fill(cr);
+    TextStyle play;
+    play.size = 68;
+    play.outline = hex(0x1f5a2a);
+    play.outlineWidth = 8;
+    play.embolden = 3;
+    drawTextCentredOnCaps(cr, "Play free", play, ix + (px + pw - ix) / 2 + 4, iy);
+}
+
 void drawVexloAd(cairo_t* cr) {
     const double W = kScreenW, H = kScreenH;
     verticalGradient(cr, W, H, hex(0x6a4cf0), hex(0x22b8c8));
@@ -386,30 +413,9 @@ void drawVexloAd(cairo_t* cr) {
     tag.outlineWidth = 8;
     tag.embolden = 2;
     tag.size = fitTextSize(cr, "Scramble. Stop. Win!", tag, W - 60, 120);
-    drawTextCentredOnCaps(cr, "Scramble. Stop. Win!", tag, W / 2, 1002);
+    drawTextCentredOnCaps(cr, "Scramble. Stop. Win!", tag, W / 2, 976);
 
-    // The call to play.
-    const double px = 110, py = 1088, pw = W - 220, ph = 128;
-    glossyPill(cr, px, py, pw, ph, hex(0x4cd16a));
-    const double ix = px + ph * 0.56, iy = py + ph / 2;
-    ellipsePath(cr, ix, iy, ph * 0.33, ph * 0.33);
-    setColor(cr, kWhite);
-    cairo_fill_preserve(cr);
-    setColor(cr, hex(0x1f5a2a));
-    cairo_set_line_width(cr, 5);
-    cairo_stroke(cr);
-    cairo_move_to(cr, ix - ph * 0.1, iy - ph * 0.16);
-    cairo_line_to(cr, ix + ph * 0.17, iy);
-    cairo_line_to(cr, ix - ph * 0.1, iy + ph * 0.16);
-    cairo_close_path(cr);
-    setColor(cr, hex(0x36b858));
-    cairo_fill(cr);
-    TextStyle play;
-    play.size = 68;
-    play.outline = hex(0x1f5a2a);
-    play.outlineWidth = 8;
-    play.embolden = 3;
-    drawTextCentredOnCaps(cr, "Play free", play, ix + (px + pw - ix) / 2 + 4, iy);
+    playPill(cr, 1036);
 
     adTag(cr, 24, 24, 92, 56);
 }
@@ -574,12 +580,120 @@ void drawDrumletAd(cairo_t* cr) {
     adTag(cr, 24, 24, 92, 56);
 }
 
-// ---- the banner: Quorvia G2 ----
+// ---- Quorvia and Quorvia G2: a big egg cracking, a friend peeking out ----
 
-void drawBanner(cairo_t* cr) {
+struct EggAdLook {
+    const char* title;
+    const char* line;
+    Rgb top, bottom;     // the background
+    Rgb shell, spots;    // the egg
+    Rgb outline;         // the title's outline and the egg's line
+    bool golden;
+};
+
+void drawEggAd(cairo_t* cr, const EggAdLook& look) {
+    const double W = kScreenW, H = kScreenH;
+    verticalGradient(cr, W, H, look.top, look.bottom);
+    rays(cr, W / 2, 700, 900, 18, 0.2, 0.05);
+    Rng rng = Rng::fromName(std::string("ad-egg-") + look.title);
+    for (int k = 0; k < 26; ++k) {
+        double x = rng.range(20, W - 20), y = rng.range(150, H - 40), sz = rng.range(6, 16);
+        if (x > 540 && y < 170) continue;
+        twinkle(cr, x, y, sz, 0.8);
+    }
+
+    TextStyle title;
+    title.size = 176;
+    title.fill = hex(0xfff6d0);
+    title.outline = look.outline;
+    title.outlineWidth = 16;
+    title.embolden = 4;
+    title.size = fitTextSize(cr, look.title, title, W - 120, 220);
+    drawTextCentred(cr, look.title, title, W / 2, 222);
+    TextStyle tag;
+    tag.size = 70;
+    tag.fill = hex(0xfff27a);
+    tag.outline = look.outline;
+    tag.outlineWidth = 8;
+    tag.embolden = 2;
+    tag.size = fitTextSize(cr, look.line, tag, W - 80, 100);
+    drawTextCentredOnCaps(cr, look.line, tag, W / 2, 352);
+
+    // The egg, glowing, with a zigzag crack and two eyes looking out of it.
+    const double ex = W / 2, ey = 690, rx = 190, ry = 245;
+    radialGlow(cr, ex, ey, 330, look.golden ? hex(0xffe07a) : kWhite, 0.6);
+    ellipsePath(cr, ex, ey + ry + 6, rx * 0.9, 26);
+    setColor(cr, kInk, 0.25);
+    cairo_fill(cr);
+    eggPath(cr, ex, ey, rx, ry);
+    shadeFill(cr, look.shell, ex, ey, rx, ry, 0.55, 0.2);
+    cairo_save(cr);
+    cairo_clip_preserve(cr);
+    cairo_new_path(cr);
+    for (int k = 0; k < 7; ++k) {
+        double sx = ex + rng.range(-rx * 0.8, rx * 0.8), sy = ey + rng.range(-ry * 0.2, ry * 0.85), sr = rng.range(16, 32);
+        ellipsePath(cr, sx, sy, sr, sr * 0.8);
+        setColor(cr, look.spots, 0.85);
+        cairo_fill(cr);
+    }
+    // The dark gap of the crack across the egg's upper half.
+    const double cy = ey - 40;
+    cairo_move_to(cr, ex - rx - 10, cy);
+    for (int k = 0; k <= 10; ++k) cairo_line_to(cr, ex - rx + k * rx * 0.2, cy + ((k % 2) ? -34 : 10));
+    for (int k = 10; k >= 0; --k) cairo_line_to(cr, ex - rx + k * rx * 0.2, cy + 40 + ((k % 2) ? -22 : 18));
+    cairo_close_path(cr);
+    setColor(cr, hex(0x2a1838));
+    cairo_fill(cr);
+    for (int k = -1; k <= 1; k += 2) {
+        double px = ex + k * 46, py = cy + 14;
+        ellipsePath(cr, px, py, 22, 20);
+        setColor(cr, kWhite);
+        cairo_fill(cr);
+        ellipsePath(cr, px + 4, py + 2, 11, 12);
+        setColor(cr, kInk);
+        cairo_fill(cr);
+        ellipsePath(cr, px - 2, py - 5, 4, 4);
+        setColor(cr, kWhite);
+        cairo_fill(cr);
+    }
+    cairo_restore(cr);
+    eggPath(cr, ex, ey, rx, ry);
+    setColor(cr, look.outline);
+    cairo_set_line_width(cr, 9);
+    cairo_stroke(cr);
+    ellipsePath(cr, ex - rx * 0.42, ey - ry * 0.5, 26, 44);
+    setColor(cr, kWhite, 0.55);
+    cairo_fill(cr);
+    if (look.golden)
+        for (int k = 0; k < 5; ++k) smallStar(cr, ex + std::cos(k * 1.26 - 1.6) * 270, ey + std::sin(k * 1.26 - 1.6) * 300, 22);
+    else
+        for (int k = 0; k < 4; ++k) twinkle(cr, ex + std::cos(k * 1.57 + 0.5) * 250, ey + std::sin(k * 1.57 + 0.5) * 290, 22);
+
+    playPill(cr, 1036);
+    adTag(cr, 24, 24, 92, 56);
+}
+
+const EggAdLook kQuorviaLook{"Quorvia", "Tap the egg, meet a friend!", hex(0x5ad0ff), hex(0x2e7de0),
+                             hex(0xfff4e0), hex(0x7ad27a), hex(0x1f3a7a), false};
+const EggAdLook kQuorviaG2Look{"Quorvia G2", "100 new friends to hatch", hex(0x8a5cf0), hex(0x3e2190),
+                               hex(0xffcf3f), hex(0xfff0a0), hex(0x2a1260), true};
+
+// ---- the banners: an icon, the name and a line, and a play button ----
+
+enum class BannerIcon { Egg, Jigsaw, Card };
+
+struct BannerLook {
+    const char* title;
+    const char* line;
+    Rgb top, bottom, ink;
+    BannerIcon icon;
+    Rgb shell;  // the egg's
+};
+
+void drawBanner(cairo_t* cr, const BannerLook& look) {
     const double W = kBannerW, H = kBannerH;
-    verticalGradient(cr, W, H, hex(0x7446e0), hex(0x3e2190));
-    Rng rng = Rng::fromName("ad-banner-twinkles");
+    verticalGradient(cr, W, H, look.top, look.bottom);
+    Rng rng = Rng::fromName(std::string("ad-banner-") + look.title);
     for (int k = 0; k < 16; ++k) twinkle(cr, rng.range(90, W - 100), rng.range(10, H - 10), rng.range(3, 7), 0.55);
     cairo_rectangle(cr, 0, 0, W, 4);
     setColor(cr, hex(0xffd23a));
@@ -590,11 +704,31 @@ void drawBanner(cairo_t* cr) {
 
     adTag(cr, 14, H / 2 - 23, 68, 44);
 
-    // The golden egg, glowing.
+    // The game's own sign, glowing: its egg, a jigsaw piece or a card with a star.
     const double ex = 142, ey = H / 2 + 2, rx = 31, ry = 41;
     radialGlow(cr, ex, ey, 62, hex(0xffe07a), 0.75);
+    if (look.icon == BannerIcon::Jigsaw) {
+        Seams one{};
+        one.across[0][0] = 1, one.across[1][0] = -1, one.down[0][0] = -1, one.down[0][1] = 1;
+        cairo_save(cr);
+        cairo_translate(cr, ex - 30, ey - 30);
+        piecePath(cr, one, 0, 0, 60);
+        shadeFill(cr, hex(0x4fd0c0), 30, 30, 40, 40, 0.5, 0.2);
+        setColor(cr, hex(0x1f4a5a));
+        cairo_set_line_width(cr, 4);
+        cairo_stroke(cr);
+        cairo_restore(cr);
+    } else if (look.icon == BannerIcon::Card) {
+        cairo_save(cr);
+        cairo_translate(cr, ex, ey);
+        cairo_rotate(cr, -0.12);
+        cairo_scale(cr, 0.4, 0.4);
+        cardFace(cr, 0.1);
+        cairo_restore(cr);
+    }
+    if (look.icon == BannerIcon::Egg) {
     eggPath(cr, ex, ey, rx, ry);
-    shadeFill(cr, hex(0xffcf3f), ex, ey, rx, ry, 0.6, 0.2);
+    shadeFill(cr, look.shell, ex, ey, rx, ry, 0.6, 0.2);
     cairo_save(cr);
     cairo_clip_preserve(cr);
     cairo_new_path(cr);
@@ -611,6 +745,7 @@ void drawBanner(cairo_t* cr) {
     ellipsePath(cr, ex - 11, ey - 17, 7, 10);
     setColor(cr, kWhite, 0.8);
     cairo_fill(cr);
+    }
     twinkle(cr, ex + 30, ey - 34, 9);
     twinkle(cr, ex - 34, ey + 24, 6);
 
@@ -619,17 +754,17 @@ void drawBanner(cairo_t* cr) {
     TextStyle name;
     name.size = 44;
     name.fill = hex(0xfff6d0);
-    name.outline = hex(0x2a1260);
+    name.outline = look.ink;
     name.outlineWidth = 5;
     name.embolden = 1;
-    name.size = fitTextSize(cr, "Quorvia G2", name, tw, 60);
-    drawTextCentredOnCaps(cr, "Quorvia G2", name, tx + tw / 2, 37);
+    name.size = fitTextSize(cr, look.title, name, tw, 60);
+    drawTextCentredOnCaps(cr, look.title, name, tx + tw / 2, 37);
     TextStyle line;
     line.size = 30;
-    line.outline = hex(0x2a1260);
+    line.outline = look.ink;
     line.outlineWidth = 4;
-    line.size = fitTextSize(cr, "100 new friends to hatch", line, tw, 44);
-    drawTextCentredOnCaps(cr, "100 new friends to hatch", line, tx + tw / 2, 80);
+    line.size = fitTextSize(cr, look.line, line, tw, 44);
+    drawTextCentredOnCaps(cr, look.line, line, tx + tw / 2, 80);
 
     // A round play button at the right end.
     const double bx = W - 52, by = H / 2, br = 36;
@@ -693,9 +828,25 @@ void drawCountdown(cairo_t* cr, int n) {
 }  // namespace
 
 void addAdJobs(std::vector<Job>& jobs, Output& out) {
-    addPicture(jobs, out, "Sprites/Ads/Interstitial", kScreenW, kScreenH, [](cairo_t* cr) { drawVexloAd(cr); });
-    addPicture(jobs, out, "Sprites/Ads/Rewarded", kScreenW, kScreenH, [](cairo_t* cr) { drawDrumletAd(cr); });
-    addPicture(jobs, out, "Sprites/Ads/Banner", kBannerW, kBannerH, [](cairo_t* cr) { drawBanner(cr); });
+    // The house ads, one set for each of the studio's games (a game shows only its siblings').
+    const std::string house = "Sprites/Ads/House/";
+    addPicture(jobs, out, house + "quorvia/FullScreen", kScreenW, kScreenH, [](cairo_t* cr) { drawEggAd(cr, kQuorviaLook); });
+    addPicture(jobs, out, house + "quorvia-g2/FullScreen", kScreenW, kScreenH, [](cairo_t* cr) { drawEggAd(cr, kQuorviaG2Look); });
+    addPicture(jobs, out, house + "vexlo/FullScreen", kScreenW, kScreenH, [](cairo_t* cr) { drawVexloAd(cr); });
+    addPicture(jobs, out, house + "drumlet/FullScreen", kScreenW, kScreenH, [](cairo_t* cr) { drawDrumletAd(cr); });
+    const BannerLook banners[] = {
+        {"Quorvia", "Tap the egg, meet a friend!", hex(0x3aa8f0), hex(0x1f5ab8), hex(0x12306a), BannerIcon::Egg, hex(0xfff4e0)},
+        {"Quorvia G2", "100 new friends to hatch", hex(0x7446e0), hex(0x3e2190), hex(0x2a1260), BannerIcon::Egg, hex(0xffcf3f)},
+        {"Vexlo", "Scramble. Stop. Win!", hex(0x6a4cf0), hex(0x22a8b8), hex(0x1f3a5a), BannerIcon::Jigsaw, {}},
+        {"Drumlet", "Find the three!", hex(0xff7ab0), hex(0x8a4cf0), hex(0x5a1f4a), BannerIcon::Card, {}},
+    };
+    const char* const names[] = {"quorvia", "quorvia-g2", "vexlo", "drumlet"};
+    for (int i = 0; i < 4; ++i) {
+        const BannerLook look = banners[i];
+        addPicture(jobs, out, house + names[i] + "/Banner", kBannerW, kBannerH, [look](cairo_t* cr) { drawBanner(cr, look); });
+    }
+    // The mark on the studio's own game buttons under the family-app rules.
+    addPicture(jobs, out, "Sprites/Ads/Mark", 92, 56, [](cairo_t* cr) { adTag(cr, 0, 0, 92, 50); });
     addPicture(jobs, out, "Sprites/Ads/Close", kBadge, kBadge, [](cairo_t* cr) { drawClose(cr); });
     for (int n = 1; n <= 5; ++n)
         addPicture(jobs, out, "Sprites/Ads/Countdown" + std::to_string(n), kBadge, kBadge, [n](cairo_t* cr) { drawCountdown(cr, n); });
