@@ -9,6 +9,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <chrono>
+#include <thread>
 #include <ctime>
 #include <exception>
 #include <cerrno>
@@ -19,6 +21,7 @@
 #include <iostream>
 
 #include "platform/app/Application.h"
+#include "platform/app/FramePacer.h"
 #include "platform/app/LaunchOptions.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
@@ -40,9 +43,6 @@ namespace engine {
 namespace {
 
 constexpr double kMaxFrameTime = 0.1;
-#ifndef __EMSCRIPTEN__
-constexpr double kIdleFrameTime = 1.0 / 60.0;  // the pace without vsync (the browser sets its own)
-#endif
 
 // The largest 9:16 window that fits the desktop's usable area, leaving room for a title bar.
 void FitWindow(const SDL_Rect& usable, int& w, int& h) {
@@ -116,13 +116,17 @@ void HandleEvent(const SDL_Event& e, Engine& engine, bool& running, bool& screen
 }
 
 // One frame of the window at a time: the desktop calls Step in a loop, the browser once per
-// animation frame.
+// animation frame (and paces them itself).
 class WindowLoop {
 public:
-    WindowLoop(Engine& engine, SDL_Renderer* renderer, const std::string& dataDir, bool vsync)
-        : engine_(engine), renderer_(renderer), drawer_(renderer), dataDir_(dataDir), vsync_(vsync) {
-        (void)vsync_;  // the browser paces its frames itself
+    WindowLoop(Engine& engine, SDL_Renderer* renderer, const std::string& dataDir, double refreshRate)
+        : engine_(engine), renderer_(renderer), drawer_(renderer), dataDir_(dataDir), pacer_(refreshRate) {
         audio_.Open();
+    }
+    ~WindowLoop() {
+        const double seconds = Seconds(SDL_GetPerformanceCounter() - started_);
+        Log::Info(Str("window: ", frames_, " frames in ", seconds, " s (", seconds > 0 ? frames_ / seconds : 0.0,
+                      " a second), ", pacer_.Timed() ? "paced by a timer" : "paced by presenting"));
     }
 
     // False once the window is closed.
@@ -133,7 +137,7 @@ public:
         if (!running_) return false;
 
         const Uint64 now = SDL_GetPerformanceCounter();
-        const double dt = std::min(kMaxFrameTime, (now - last_) / ticksPerSecond_);
+        const double dt = std::min(kMaxFrameTime, Seconds(now - last_));
         last_ = now;
         try {
             engine_.Frame(dt);
@@ -147,7 +151,7 @@ public:
         drawer_.Draw(frame_);
         SDL_RenderPresent(renderer_);
 #ifdef __EMSCRIPTEN__
-        WebPage::FrameDone((SDL_GetPerformanceCounter() - now) / ticksPerSecond_);
+        WebPage::FrameDone(Seconds(SDL_GetPerformanceCounter() - now));
 #endif
 
         if (screenshot) {
@@ -160,11 +164,10 @@ public:
                 std::cout << "screenshot saved to " << file << std::endl;
             }
         }
+        ++frames_;
 #ifndef __EMSCRIPTEN__
-        if (!vsync_) {
-            const double spent = (SDL_GetPerformanceCounter() - now) / ticksPerSecond_;
-            if (spent < kIdleFrameTime) SDL_Delay(static_cast<Uint32>((kIdleFrameTime - spent) * 1000));
-        }
+        const double wait = pacer_.AfterPresent(Seconds(SDL_GetPerformanceCounter() - started_));
+        if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
 #endif
         return true;
     }
@@ -175,11 +178,15 @@ private:
     SdlRenderer drawer_;
     SdlAudio audio_;
     DrawFrame frame_;
+    double Seconds(Uint64 ticks) const { return static_cast<double>(ticks) / ticksPerSecond_; }
+
     std::string dataDir_;
-    bool vsync_;
+    FramePacer pacer_;
     int sleepApplied_ = -1000;  // no setting yet: the first frame applies the current one
     double ticksPerSecond_ = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last_ = SDL_GetPerformanceCounter();
+    Uint64 started_ = last_;
+    long frames_ = 0;
     bool running_ = true;
 };
 
@@ -232,12 +239,15 @@ int RunWindow(Engine& engine, const LaunchOptions& options, const std::string& d
     }
     SDL_SetWindowMinimumSize(window, 180, 320);
     SDL_RenderSetLogicalSize(renderer, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight));
+    SDL_DisplayMode mode{};
+    const double refresh = SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window)), &mode) == 0 ? mode.refresh_rate : 0;
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) == 0)
-        Log::Info(Str("window ", w, " x ", h, ", renderer ", info.name, vsync ? " with vsync" : " without vsync"));
+        Log::Info(Str("window ", w, " x ", h, ", renderer ", info.name, vsync ? " with vsync" : " without vsync",
+                      ", display refresh ", refresh, " Hz"));
 
     {
-        WindowLoop loop(engine, renderer, dataDir, vsync);
+        WindowLoop loop(engine, renderer, dataDir, refresh);
 #ifdef __EMSCRIPTEN__
         // The browser calls each frame; nothing may block its thread. The loop never returns
         // here: the page lives until its tab is closed, with this stack kept alive.
