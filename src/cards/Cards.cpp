@@ -127,7 +127,7 @@ void Cards::ShowHeader(bool show) {
 
 void Cards::Start() {
     hourStartScreen = Time::time();
-    numVideo = Prefs::GetInt(keys::VideoEgg);
+    numVideo = stored::Milestone(keys::VideoEgg);
     const bool cardEdition = CardEdition();
     if (numVideo <= 0 && cardEdition) {
         for (int i = 0; i < 4; ++i) {

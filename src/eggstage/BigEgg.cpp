@@ -58,7 +58,6 @@ void SetY(GameObject* o, float y) {
     Vector3 p = o->transform().localPosition();
     o->transform().SetLocalPosition({p.x, y, p.z});
 }
-bool IsBonusMilestone(int n) { return n == 5 || n == 15 || n == 30 || n == 50 || n == 100; }
 }  // namespace
 
 BigEgg* BigEgg::Find() { return ComponentOf<BigEgg>(GameObject::FindWithTag("BigEgg")); }
@@ -164,8 +163,8 @@ void BigEgg::Awake() {
     OcultaRachados();
     ActiveAllStars(false);
 
-    numVideo = Prefs::GetInt(keys::VideoEgg);
-    stageBonus = IsBonusMilestone(numVideo);
+    numVideo = stored::Milestone(keys::VideoEgg);
+    stageBonus = numVideo != 0;
     if (stageBonus) {
         Hide(gameLevels);
         Hide(progressBar);

@@ -39,10 +39,12 @@ void Splash::Awake() {
     som = GetComponent<AudioSource>();
     if (som) {
         // The music goes on where it stopped when the player left for the rewards or the book.
-        float from = Prefs::GetFloat(keys::TimeMusic);
-        som->SetTime(from);
+        const float from = Prefs::GetFloat(keys::TimeMusic);
+        // A position the music does not have (a damaged key) starts it from the beginning.
+        const bool usable = from >= 0 && from < som->ClipLength();
+        som->SetTime(usable ? from : 0);
         som->Play();
-        if (from > 0) Prefs::DeleteKey(keys::TimeMusic);
+        if (from > 0 || (!usable && Prefs::HasKey(keys::TimeMusic))) Prefs::DeleteKey(keys::TimeMusic);
     }
     Application::SetSleepTimeout(Application::NeverSleep);
 }

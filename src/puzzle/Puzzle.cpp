@@ -82,7 +82,7 @@ void Puzzle::Awake() {
     }
     for (int i = 0; i < 6; ++i) numbers[i] = GameObject::Find("Number" + std::to_string(i));
     Prefs::AddInt(keys::QtdPuzzlePlayed);
-    numVideo = Prefs::GetInt(keys::VideoEgg);
+    numVideo = stored::Milestone(keys::VideoEgg);
     levelObjects = GameObject::Find("LevelObjects");
     if (PuzzleEdition() && numVideo <= 0) {
         for (int i = 0; i < 4; ++i)

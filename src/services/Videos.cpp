@@ -12,6 +12,7 @@
 #include "services/AdsController.h"
 #include "services/ButtonPlayVideo.h"
 #include "state/StoredKeys.h"
+#include "state/StoredValues.h"
 
 using namespace engine;
 
@@ -29,9 +30,7 @@ void Tint(GameObject* o, const Color& c) {
 
 }  // namespace
 
-bool Videos::IsMilestone(int count) {
-    return count == 5 || count == 15 || count == 30 || count == 50 || count == 100;
-}
+bool Videos::IsMilestone(int count) { return stored::IsMilestone(count); }
 
 void Videos::Bind(Fields& f) {
     f.Field("backgroundDay", backgroundDay);

@@ -15,6 +15,16 @@ int Clamped(const std::string& key, int lo, int hi, int def) { return std::clamp
 
 int Level(const std::string& key) { return Clamped(key, 1, INT_MAX); }
 
+bool IsMilestone(int count) { return count == 5 || count == 15 || count == 30 || count == 50 || count == 100; }
+
+int Milestone(const std::string& key) {
+    const int value = Prefs::GetInt(key);
+    if (value == 0 || IsMilestone(value)) return value;
+    Log::Warning(Str("\"", key, "\" holds ", value, ", no reward milestone; it is dropped and an ordinary game played"));
+    Prefs::DeleteKey(key);
+    return 0;
+}
+
 std::optional<int> Creature(const std::string& key, int lastCreature, std::string& why) {
     if (!Prefs::HasKey(key)) {
         why = "\"" + key + "\" is missing";

@@ -82,6 +82,18 @@ TEST_F(MenuTest, TheMusicGoesOnWhereItStoppedOnlyWhenAPositionWasHandedOver) {
     EXPECT_EQ(Application::SleepTimeout(), Application::NeverSleep);
 }
 
+TEST_F(MenuTest, AHandedOverPositionTheMusicDoesNotHaveStartsItFromTheBeginning) {
+    for (float from : {-5.0f, 1e30f, 3600.0f}) {
+        SCOPED_TRACE(from);
+        e.reset();
+        store.SetFloat(keys::TimeMusic, from);
+        Open();
+        EXPECT_TRUE(Music()->isPlaying());
+        EXPECT_LT(Music()->time(), 0.05f);
+        EXPECT_FALSE(store.HasKey(keys::TimeMusic));
+    }
+}
+
 TEST_F(MenuTest, LeavingForTheCollectionMarksTheWayBackAndHandsOverTheMusic) {
     Open();
     Frames(120);

@@ -192,4 +192,30 @@ TEST_F(StoredValues, ALevelBelowOneReadsAsOneAndTheTopLevelStaysTheTop) {
     }
 }
 
+// A stored milestone that is none of 5, 15, 30, 50 and 100 opens no bonus game: it is dropped
+// with a warning and the game is an ordinary one (on the egg stage, the golden stage's own).
+TEST_F(StoredValues, AStrayRewardMilestoneIsDroppedAndAnOrdinaryGamePlayed) {
+    const Game egg{"quorvia", "Gameplay", "ZorblinGrupo", ""};
+    for (const Game* g : {&kCards, &kPuzzle, &egg}) {
+        for (int stray : {7, -5, INT_MIN, 1000}) {
+            SCOPED_TRACE(std::string(g->scene) + " with VIDEOEGG " + std::to_string(stray));
+            FreshStore();
+            store->SetInt(keys::VideoEgg, stray);
+            const bool eggStage = g == &egg;
+            if (eggStage) store->SetInt(keys::NumeroFase, 20);  // a golden stage
+            ASSERT_NO_FATAL_FAILURE(Open(*g));
+            EXPECT_FALSE(store->HasKey(keys::VideoEgg));
+            const std::string log = Log::TakeCaptured();
+            EXPECT_NE(log.find("\"VIDEOEGG\""), std::string::npos) << log;
+            EXPECT_EQ(log.find("no creature admitted"), std::string::npos) << log;
+            Zorblin* z = Figure(*g);
+            ASSERT_NE(z, nullptr);
+            EXPECT_EQ(z->FindZorblin(z->numZorblin), eggStage ? "Especiais" : "Comuns") << z->numZorblin;
+            if (!eggStage) {
+                EXPECT_NE(GameObject::Find("LevelObjects"), nullptr) << "the level digits of an ordinary game";
+            }
+        }
+    }
+}
+
 }  // namespace
