@@ -17,7 +17,6 @@
 #include "platform/core/Log.h"
 #include "platform/headless/BotPlayer.h"
 #include "platform/headless/PlaytestScript.h"
-#include "platform/sdl/LargePages.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/store/KeyStore.h"
 #include "puzzle/PuzzleScriptCommands.h"
@@ -121,7 +120,6 @@ int SaveFinalScreenshot(Engine& engine, const LaunchOptions& o, int code) {
 }  // namespace
 
 int RunProduct(const std::string& product, int argc, char** argv) {
-    UseLargePagesForPictures();
     LaunchOptions o;
     o.product = product;
     std::string error;

@@ -54,10 +54,10 @@ bool WriteFile(const std::filesystem::path& file, const std::vector<unsigned cha
     return ok;
 }
 
-bool WritePng(SDL_Surface* picture, const std::filesystem::path& file, bool small, std::string& error) {
+bool WritePng(SDL_Surface* picture, const std::filesystem::path& file, std::string& error) {
     std::vector<unsigned char> png;
     std::string why;
-    if (!(small ? EncodeSmallPng(picture, png, why) : EncodePng(picture, png, why))) {
+    if (!EncodePng(picture, png, why)) {
         error = Str("cannot encode ", file.string(), ": ", why);
         return false;
     }
@@ -100,7 +100,7 @@ bool PictureCheck::Check(SDL_Surface* frame, const std::string& name, std::strin
     if (update_) {
         std::error_code ec;
         fs::create_directories(references_, ec);
-        if (!WritePng(now.get(), reference, true, message)) return false;
+        if (!WritePng(now.get(), reference, message)) return false;
         message = Str("wrote the reference ", reference.string());
         return true;
     }
@@ -112,7 +112,7 @@ bool PictureCheck::Check(SDL_Surface* frame, const std::string& name, std::strin
     const fs::path newFile = out / (name + ".new.png"), frameFile = out / (name + ".frame.png");
     std::string written = Str("; the new picture is ", newFile.string(), " (the whole frame ", frameFile.string(), ")");
     std::string why;
-    if (!WritePng(now.get(), newFile, true, why) || !WritePng(frame, frameFile, false, why)) written = Str("; ", why);
+    if (!WritePng(now.get(), newFile, why) || !WritePng(frame, frameFile, why)) written = Str("; ", why);
 
     std::string readError;
     SurfacePtr ref(fs::exists(reference, ec) ? DecodePng(reference.string(), readError) : nullptr);
@@ -160,7 +160,7 @@ bool PictureCheck::Check(SDL_Surface* frame, const std::string& name, std::strin
         for (const fs::path& f : {newFile, frameFile, diffFile}) fs::remove(f, ec);
         return true;
     }
-    if (diff && !WritePng(diff.get(), diffFile, true, why)) written += Str("; ", why);
+    if (diff && !WritePng(diff.get(), diffFile, why)) written += Str("; ", why);
     message = Str("the frame differs from ", reference.string(), ": ", differing, " of ", now->w * now->h,
                   " small pixels (at most ", kPixels, " may) by more than ", kChannel, " (at most ", worst,
                   "), in screen x ", left * kScale, " to ", (right + 1) * kScale, ", y ", top * kScale, " to ",

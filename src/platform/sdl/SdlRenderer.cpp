@@ -4,19 +4,12 @@
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <mutex>
-#include <system_error>
-#include <thread>
 #include <unordered_map>
-#include <unordered_set>
 
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Sprite.h"
-#include "platform/sdl/PngCodec.h"
-#include "platform/sdl/SoftwareTriangles.h"
 
 namespace engine {
 namespace {
@@ -39,8 +32,8 @@ Vector2 Bilinear(const Vector2 (&c)[4], float s, float t) {
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
 // Decoded pictures, shared by every renderer of the run (the window's, each screenshot's): a
-// file is decoded once. Keyed by path, size and time of change, so that a file rewritten
-// during the run is read again.
+// file is decoded once, by SDL_image. Keyed by path, size and time of change, so that a file
+// rewritten during the run is read again. Only the game's thread draws.
 class DecodedImages {
 public:
     ~DecodedImages() {
@@ -50,53 +43,11 @@ public:
     // Null (with SDL's error set) when the file cannot be read; the surface stays owned here.
     SDL_Surface* Get(const std::string& file) {
         const std::string key = Key(file);
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            auto it = surfaces_.find(key);
-            if (it != surfaces_.end()) return it->second;
-        }
-        // Decoded unlocked, so that several files can be at once (Prefetch).
-        std::string why;
-        SDL_Surface* image = DecodePng(file, why);
-        if (!image) {  // not a PNG after all: SDL_image knows more kinds
-            image = IMG_Load(file.c_str());
-            // In the layout every picture has, which the software renderer draws straight from.
-            if (image && image->format->format != SDL_PIXELFORMAT_RGBA32) {
-                SDL_Surface* converted = SDL_ConvertSurfaceFormat(image, SDL_PIXELFORMAT_RGBA32, 0);
-                SDL_FreeSurface(image);
-                image = converted;
-            }
-        }
+        auto it = surfaces_.find(key);
+        if (it != surfaces_.end()) return it->second;
+        SDL_Surface* image = IMG_Load(file.c_str());
         if (!image) return nullptr;  // a failure is tried again by the next renderer
-        std::lock_guard<std::mutex> lock(mutex_);
-        auto [it, added] = surfaces_.emplace(key, image);
-        if (!added) SDL_FreeSurface(image);  // another thread was quicker: the same pixels
-        return it->second;
-    }
-    // Decodes those of `files` not decoded yet on up to four processors at once: a frame's
-    // pictures are ready in the time of the largest few. Each file gives the same surface
-    // whichever thread decodes it. Failures are left for Get to report.
-    void Prefetch(std::vector<std::string> files) {
-        {
-            std::lock_guard<std::mutex> lock(mutex_);
-            files.erase(std::remove_if(files.begin(), files.end(),
-                                       [this](const std::string& f) { return surfaces_.count(Key(f)) > 0; }),
-                        files.end());
-        }
-        const int threads = std::min(UsableProcessors(4), static_cast<int>(files.size()));
-        if (threads < 2) return;  // Get decodes them one by one as they are drawn
-        std::atomic<std::size_t> next{0};
-        auto work = [&] {
-            for (std::size_t i; (i = next++) < files.size();) Get(files[i]);
-        };
-        std::vector<std::thread> helpers;
-        try {
-            for (int t = 1; t < threads; ++t) helpers.emplace_back(work);
-        } catch (const std::system_error&) {
-            // No thread to be had: this one does the rest.
-        }
-        work();
-        for (std::thread& h : helpers) h.join();
+        return surfaces_.emplace(key, image).first->second;
     }
 
 private:
@@ -109,7 +60,6 @@ private:
         return key;
     }
 
-    std::mutex mutex_;
     std::unordered_map<std::string, SDL_Surface*> surfaces_;
 };
 
@@ -120,51 +70,44 @@ DecodedImages& Decoded() {
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target) : renderer_(renderer), target_(nullptr) {
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) {
-        maxPiece_ = kSoftwarePiece;
-        target_ = target;
-    }
-    // The hint SDL reads when it makes a texture (the window asks for linear scaling).
-    const char* quality = SDL_GetHint(SDL_HINT_RENDER_SCALE_QUALITY);
-    nearest_ = !quality || SDL_strcmp(quality, "0") == 0 || SDL_strcasecmp(quality, "nearest") == 0;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) maxPiece_ = kSoftwarePiece;
 }
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [file, loaded] : textures_)
         if (loaded.texture) SDL_DestroyTexture(loaded.texture);
     if (dot_.texture) SDL_DestroyTexture(dot_.texture);
-    if (dotPicture_) SDL_FreeSurface(dotPicture_);
 }
 
 SdlRenderer::Loaded* SdlRenderer::TextureFor(const Sprite* sprite) {
     if (!sprite) return Dot();
     auto it = textures_.find(sprite->file);
     if (it != textures_.end()) return &it->second;
-    Loaded loaded;
-    loaded.picture = Decoded().Get(sprite->file);
-    if (!loaded.picture) Log::Warning(Str("sprite \"", sprite->path, "\": cannot load ", sprite->file, ": ", SDL_GetError()));
-    Loaded& stored = textures_.emplace(sprite->file, loaded).first->second;
-    if (!target_) Texture(stored);  // an accelerated renderer draws everything itself
-    return &stored;
+    Loaded& loaded = textures_[sprite->file];
+    if (SDL_Surface* picture = Decoded().Get(sprite->file)) {
+        MakeTexture(loaded, picture);
+    } else {
+        Log::Warning(Str("sprite \"", sprite->path, "\": cannot load ", sprite->file, ": ", SDL_GetError()));
+    }
+    return &loaded;
 }
 
-SDL_Texture* SdlRenderer::Texture(Loaded& loaded) {
-    if (loaded.texture || !loaded.picture || loaded.reported) return loaded.texture;
-    loaded.texture = SDL_CreateTextureFromSurface(renderer_, const_cast<SDL_Surface*>(loaded.picture));
-    if (loaded.texture) {
-        SDL_SetTextureBlendMode(loaded.texture, SDL_BLENDMODE_BLEND);
-    } else {
-        Log::Warning(Str("cannot make a texture of a ", loaded.picture->w, " x ", loaded.picture->h,
-                         " picture: ", SDL_GetError()));
-        loaded.reported = true;
+void SdlRenderer::MakeTexture(Loaded& loaded, SDL_Surface* picture) {
+    loaded.texture = SDL_CreateTextureFromSurface(renderer_, picture);
+    if (!loaded.texture) {
+        Log::Warning(Str("cannot make a texture of a ", picture->w, " x ", picture->h, " picture: ", SDL_GetError()));
+        return;
     }
-    return loaded.texture;
+    SDL_SetTextureBlendMode(loaded.texture, SDL_BLENDMODE_BLEND);
+    loaded.width = picture->w;
+    loaded.height = picture->h;
 }
 
 SdlRenderer::Loaded* SdlRenderer::Dot() {
-    if (dotPicture_) return &dot_;
+    if (dot_.texture || dotTried_) return &dot_;
+    dotTried_ = true;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kDotSize, kDotSize, 32, SDL_PIXELFORMAT_RGBA32);
     if (!s) return &dot_;
     // White with a solid core that fades smoothly to nothing at the rim; the tint colours it.
@@ -179,136 +122,55 @@ SdlRenderer::Loaded* SdlRenderer::Dot() {
             p[3] = ToByte(t * t * (3 - 2 * t));
         }
     }
-    dotPicture_ = s;
-    dot_.picture = s;
-    if (!target_) Texture(dot_);
+    MakeTexture(dot_, s);
+    SDL_FreeSurface(s);
     return &dot_;
 }
 
-bool SdlRenderer::Direct(const Loaded& loaded) const {
-    return target_ && loaded.picture && loaded.picture->format->format == SDL_PIXELFORMAT_RGBA32 &&
-           target_->format->format == SDL_PIXELFORMAT_RGBA32 && !SDL_MUSTLOCK(loaded.picture) && !SDL_MUSTLOCK(target_);
-}
-
-void SdlRenderer::Flush(Loaded* batch) {
-    if (!vertices_.empty() && batch) {
-        const int count = static_cast<int>(indices_.size());
-        const SDL_Vertex* v = vertices_.data();
-        const int vertexCount = static_cast<int>(vertices_.size());
-        const SDL_Surface* picture = batch->picture;
-        if (!Direct(*batch) || !CanDrawTrianglesLikeSdl(picture, target_, v, indices_.data(), count)) {
-            if (SDL_Texture* texture = Texture(*batch)) {
-                SDL_RenderGeometry(renderer_, texture, v, vertexCount, indices_.data(), count);
-                if (target_) SDL_RenderFlush(renderer_);  // in the target before what is drawn there next
-            }
-        } else {
-            // Each piece is two triangles, which SDL draws as such or, when they make an upright
-            // rectangle, copies. Pieces share no corners, so SDL pairs the triangles piece by
-            // piece whether it is given them together or apart: a rectangle SDL copies by other
-            // code than is written here goes to SDL alone, in its place in the order, and every
-            // other piece is drawn here.
-            int sdlFrom = -1;  // first index of the run of pieces left to SDL
-            auto handOver = [&](int end) {
-                if (sdlFrom < 0) return;
-                if (SDL_Texture* texture = Texture(*batch)) {
-                    SDL_RenderGeometry(renderer_, texture, v, vertexCount, &indices_[static_cast<std::size_t>(sdlFrom)],
-                                       end - sdlFrom);
-                    SDL_RenderFlush(renderer_);
-                }
-                sdlFrom = -1;
-            };
-            for (int i = 0; i + 5 < count; i += 6) {
-                const int first[3] = {indices_[i], indices_[i + 1], indices_[i + 2]};
-                const int second[3] = {indices_[i + 3], indices_[i + 4], indices_[i + 5]};
-                const bool rectangle = SdlSeesRectangle(v, first, second);
-                if (rectangle && !CanCopyRectangleLikeSdl(picture, target_, v, first, second, nearest_)) {
-                    if (sdlFrom < 0) sdlFrom = i;
-                    continue;
-                }
-                handOver(i);
-                if (rectangle) CopyRectangleLikeSdl(picture, target_, v, first, second);
-                else DrawTrianglesLikeSdl(picture, target_, v, &indices_[static_cast<std::size_t>(i)], 6);
-            }
-            handOver(count);
-        }
-    }
+void SdlRenderer::Flush(SDL_Texture* batch) {
+    if (!vertices_.empty() && batch)
+        SDL_RenderGeometry(renderer_, batch, vertices_.data(), static_cast<int>(vertices_.size()), indices_.data(),
+                           static_cast<int>(indices_.size()));
     vertices_.clear();
     indices_.clear();
 }
 
 void SdlRenderer::Draw(const DrawFrame& frame) {
     const Color& bg = frame.background;
-    // The camera's alpha means nothing on screen: the view is always opaque.
-    const SDL_Rect view{0, 0, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight)};
-    // The bars beside the view (a window or page of another shape) take the scene's colour:
-    // the picture seems to go on rather than stop at a black edge.
-    if (target_) {
-        SDL_FillRect(target_, target_->w > view.w || target_->h > view.h ? nullptr : &view,
-                     SDL_MapRGBA(target_->format, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255));
-    } else {
-        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
-        SDL_RenderClear(renderer_);
-    }
+    // The camera's alpha means nothing on screen: the view is always opaque. The bars beside
+    // the view (a window or page of another shape) take the scene's colour: the picture seems
+    // to go on rather than stop at a black edge.
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+    SDL_RenderClear(renderer_);
 
-    // The pictures this frame shows for the first time, decoded side by side before drawing
-    // (largest first, so that the processors finish together).
-    {
-        std::vector<const Sprite*> fresh;
-        std::unordered_set<std::string> seen;
-        for (const DrawQuad& q : frame.quads)
-            if (q.sprite && textures_.count(q.sprite->file) == 0 && seen.insert(q.sprite->file).second)
-                fresh.push_back(q.sprite);
-        if (fresh.size() > 1) {
-            std::stable_sort(fresh.begin(), fresh.end(), [](const Sprite* a, const Sprite* b) {
-                return static_cast<long>(a->width) * a->height > static_cast<long>(b->width) * b->height;
-            });
-            std::vector<std::string> files;
-            for (const Sprite* s : fresh) files.push_back(s->file);
-            Decoded().Prefetch(std::move(files));
-        }
-    }
-
-    Loaded* batch = nullptr;
+    SDL_Texture* batch = nullptr;
     const Sprite* lastSprite = nullptr;
-    Loaded* last = nullptr;
-    int width = 0, height = 0;  // of last's picture
+    const Loaded* last = nullptr;
     for (const DrawQuad& q : frame.quads) {
         if (!last || q.sprite != lastSprite) {
-            Loaded* loaded = TextureFor(q.sprite);
-            if (loaded != last) {
-                width = height = 0;
-                if (loaded->picture) width = loaded->picture->w, height = loaded->picture->h;
-                else if (!loaded->texture || SDL_QueryTexture(loaded->texture, nullptr, nullptr, &width, &height) != 0)
-                    width = height = 0;
-            }
+            last = TextureFor(q.sprite);
             lastSprite = q.sprite;
-            last = loaded;
         }
-        if (!last->picture && !last->texture) continue;
+        if (!last->texture) continue;
         SDL_Rect whole;
-        if (maxPiece_ > 0 && WholePixels(q, width, height, whole)) {
+        if (maxPiece_ > 0 && WholePixels(q, last->width, last->height, whole)) {
             // Drawn as a plain copy, in its place in the order: what is batched goes first.
             Flush(batch);
             batch = nullptr;
-            const SDL_Color c{ToByte(q.tint.r), ToByte(q.tint.g), ToByte(q.tint.b), ToByte(q.tint.a)};
-            if (Direct(*last)) {
-                CopyLikeSdl(last->picture, target_, whole.x, whole.y, c);
-            } else if (SDL_Texture* texture = Texture(*last)) {
-                SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
-                SDL_SetTextureAlphaMod(texture, c.a);
-                SDL_RenderCopy(renderer_, texture, nullptr, &whole);
-                SDL_SetTextureColorMod(texture, 255, 255, 255);
-                SDL_SetTextureAlphaMod(texture, 255);
-                if (target_) SDL_RenderFlush(renderer_);
-            }
+            SDL_Texture* texture = last->texture;
+            SDL_SetTextureColorMod(texture, ToByte(q.tint.r), ToByte(q.tint.g), ToByte(q.tint.b));
+            SDL_SetTextureAlphaMod(texture, ToByte(q.tint.a));
+            SDL_RenderCopy(renderer_, texture, nullptr, &whole);
+            SDL_SetTextureColorMod(texture, 255, 255, 255);
+            SDL_SetTextureAlphaMod(texture, 255);
             continue;
         }
-        if (last != batch) {
+        if (last->texture != batch) {
             Flush(batch);
-            batch = last;
+            batch = last->texture;
         }
-        AddQuad(q, width, height);
+        AddQuad(q, last->width, last->height);
     }
     Flush(batch);
 }
@@ -405,7 +267,7 @@ OffscreenRenderer::OffscreenRenderer() {
         error_ = Str("cannot make a software renderer: ", SDL_GetError());
         return;
     }
-    drawer_ = std::make_unique<SdlRenderer>(renderer_, surface_);
+    drawer_ = std::make_unique<SdlRenderer>(renderer_);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {
@@ -418,7 +280,7 @@ void OffscreenRenderer::ReleasePictures() { drawer_.reset(); }
 
 void OffscreenRenderer::Render(Engine& engine) {
     if (!renderer_) return;
-    if (!drawer_) drawer_ = std::make_unique<SdlRenderer>(renderer_, surface_);
+    if (!drawer_) drawer_ = std::make_unique<SdlRenderer>(renderer_);
     BuildDrawFrame(engine, frame_);
     drawer_->Draw(frame_);
     // The software renderer queues its commands: make them land in the surface now.

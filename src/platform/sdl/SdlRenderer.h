@@ -18,11 +18,8 @@ class Engine;
 
 class SdlRenderer {
 public:
-    // Draws on `renderer`, which it does not own; its textures die with this object. A
-    // software renderer's target surface, when given, is drawn into straight from the
-    // decoded pictures (SoftwareTriangles.h: SDL's pixels, without SDL's copies of the
-    // pictures and at a fraction of the cost); SDL draws only what that code declines.
-    explicit SdlRenderer(SDL_Renderer* renderer, SDL_Surface* target = nullptr);
+    // Draws on `renderer`, which it does not own; its textures die with this object.
+    explicit SdlRenderer(SDL_Renderer* renderer);
     ~SdlRenderer();
     SdlRenderer(const SdlRenderer&) = delete;
     SdlRenderer& operator=(const SdlRenderer&) = delete;
@@ -33,25 +30,21 @@ public:
 
 private:
     struct Loaded {
-        SDL_Texture* texture = nullptr;        // drawing into a target: made when SDL must draw it
-        const SDL_Surface* picture = nullptr;  // its decoded pixels (owned by the run's cache)
-        bool reported = false;                 // a texture SDL could not make is reported once
+        SDL_Texture* texture = nullptr;  // null when the picture could not be read or made a texture
+        int width = 0, height = 0;       // of the picture
     };
     Loaded* TextureFor(const Sprite* sprite);
-    SDL_Texture* Texture(Loaded& loaded);
+    void MakeTexture(Loaded& loaded, SDL_Surface* picture);
     Loaded* Dot();
-    bool Direct(const Loaded& loaded) const;
-    void Flush(Loaded* batch);
+    void Flush(SDL_Texture* batch);
     void AddQuad(const DrawQuad& quad, int textureWidth, int textureHeight);
     static bool WholePixels(const DrawQuad& quad, int textureWidth, int textureHeight, SDL_Rect& out);
 
     SDL_Renderer* renderer_;
-    SDL_Surface* target_;
     // By file: a sprite that failed to load stays null and is reported once.
     std::unordered_map<std::string, Loaded> textures_;
     Loaded dot_;
-    SDL_Surface* dotPicture_ = nullptr;
-    bool nearest_ = true;  // SDL's textures scale to the nearest pixel (its default)
+    bool dotTried_ = false;
     float maxPiece_ = 0;  // screen pixels; 0: quads are drawn whole
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
@@ -71,8 +64,8 @@ public:
     const std::string& Error() const { return error_; }
     // Draws the current frame of the engine (which must be the current one) into Surface().
     void Render(Engine& engine);
-    // Frees the pictures' copies the drawing made (the next Render makes them again); the
-    // surface keeps the frame.
+    // Frees the textures the drawing made (the next Render makes them again); the surface
+    // keeps the frame.
     void ReleasePictures();
     // RGBA32 pixels, top row first, as SDL keeps them.
     SDL_Surface* Surface() const { return surface_; }

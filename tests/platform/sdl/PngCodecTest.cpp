@@ -1,12 +1,10 @@
-// The game's own PNG code: every kind of file SDL_image writes decodes to the pixels SDL_image
-// reads from it, a screenshot comes back as it was drawn, and a damaged file fails.
+// The game's PNG files: every kind SDL_image writes decodes to its pixels as RGBA32, a
+// screenshot comes back as it was drawn, and a damaged file fails.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_image.h>
-#include <png.h>
 
-#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -66,56 +64,6 @@ TEST(PngCodecTest, DecodesWhatSdlImageReads) {
         SDL_FreeSurface(ours);
         SDL_FreeSurface(theirs);
     }
-}
-
-// An RGBA file written by libpng with one row filter throughout, its data cut into IDAT
-// chunks of at most `chunk` bytes.
-bool WritePng(const std::string& file, SDL_Surface* s, int filter, std::size_t chunk) {
-    std::FILE* f = std::fopen(file.c_str(), "wb");
-    if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png_create_info_struct(png);
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
-        std::fclose(f);
-        return false;
-    }
-    png_init_io(png, f);
-    png_set_filter(png, PNG_FILTER_TYPE_BASE, filter);
-    png_set_compression_buffer_size(png, chunk);
-    png_set_IHDR(png, info, static_cast<png_uint_32>(s->w), static_cast<png_uint_32>(s->h), 8, PNG_COLOR_TYPE_RGB_ALPHA,
-                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
-    png_write_info(png, info);
-    for (int y = 0; y < s->h; ++y) png_write_row(png, static_cast<png_bytep>(s->pixels) + y * s->pitch);
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
-    return std::fclose(f) == 0;
-}
-
-// Each row filter undone, alone and mixed, from one IDAT chunk or many: the generator's files
-// take the quick path, and what it does not write must come out as right.
-TEST(PngCodecTest, EveryRowFilterDecodesToThePixels) {
-    SdlTestAssets assets;
-    SDL_Surface* s = Pattern(SDL_PIXELFORMAT_RGBA32);
-    struct Case {
-        const char* name;
-        int filter;
-        std::size_t chunk;
-    };
-    const Case cases[] = {{"none", PNG_FILTER_NONE, 8192},       {"sub", PNG_FILTER_SUB, 8192},
-                          {"up", PNG_FILTER_UP, 8192},           {"average", PNG_FILTER_AVG, 8192},
-                          {"paeth", PNG_FILTER_PAETH, 8192},     {"all, chosen per row", PNG_ALL_FILTERS, 8192},
-                          {"none, small chunks", PNG_FILTER_NONE, 64}, {"paeth, small chunks", PNG_FILTER_PAETH, 100}};
-    for (const Case& c : cases) {
-        const std::string file = assets.Path(std::string(c.name) + ".png");
-        ASSERT_TRUE(WritePng(file, s, c.filter, c.chunk)) << c.name;
-        std::string error;
-        SDL_Surface* back = DecodePng(file, error);
-        ASSERT_NE(back, nullptr) << c.name << ": " << error;
-        EXPECT_EQ(Pixels(back), Pixels(s)) << c.name;
-        SDL_FreeSurface(back);
-    }
-    SDL_FreeSurface(s);
 }
 
 TEST(PngCodecTest, AnEncodedFrameDecodesToTheSamePixels) {
