@@ -1,6 +1,6 @@
 // The card edition killed at the very commit of a won game's record: on disk the win is all
 // there (creature, counters, next level, remembered targets cleared) or not at all.
-#ifdef ZT_DRUMLET_BINARY
+#ifdef ZT_KILLABLE_DRUMLET
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -48,7 +48,7 @@ TEST(KilledCardsWin, TheWonGamesRecordIsAllOrNothing) {
         ASSERT_NE(::mkdtemp(dir.data()), nullptr);
         std::ofstream(dir + "/win.play") << kWin;
         std::string cmd = "cd '" + dir + "' && exec env SDL_AUDIODRIVER=dummy ZT_STORE_KILL='" + c.hook + "' '" +
-                          ZT_DRUMLET_BINARY + "' --headless --seed 1 --clock '2026-12-23 10:00' --data-dir '" + dir +
+                          ZT_KILLABLE_DRUMLET + "' --headless --seed 1 --clock '2026-12-23 10:00' --data-dir '" + dir +
                           "/store' --script '" + dir + "/win.play' >'" + dir + "/out.log' 2>&1";
         int status = std::system(cmd.c_str());
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the game ended with " << status;

@@ -1,6 +1,6 @@
 // The real game killed at exact store writes while it records a stage's creatures, then
 // started again on the same data: it plays the stage to its end and the stored keys agree.
-#ifdef ZT_QUORVIA_BINARY
+#ifdef ZT_KILLABLE_QUORVIA
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 #include <stdlib.h>
@@ -86,7 +86,7 @@ int RunGame(const std::string& data, const std::string& script, const std::strin
     std::string cmd = "cd '";
     cmd.append(data).append("' && exec env SDL_AUDIODRIVER=dummy");
     if (!killAt.empty()) cmd.append(" ZT_STORE_KILL='").append(killAt).append("'");
-    cmd.append(" '").append(ZT_QUORVIA_BINARY).append("' --headless --seed 1 --clock '2026-12-23 10:00' --data-dir '");
+    cmd.append(" '").append(ZT_KILLABLE_QUORVIA).append("' --headless --seed 1 --clock '2026-12-23 10:00' --data-dir '");
     cmd.append(data).append("/store' --script '").append(script).append("' >'").append(data).append("/out.log' 2>&1");
     return std::system(cmd.c_str());
 }

@@ -16,13 +16,10 @@
 #include <sqlite3.h>
 
 #include <cstring>
-#include <signal.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
-
+#include <atomic>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -119,56 +116,15 @@ bool Damaged(int rc) {
     return primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB;
 }
 
-// A test hook for the kill tests: ZT_STORE_KILL="before:KEY[:N]" or "after:KEY[:N]" ends
-// the process with SIGKILL just before (or after) the Nth commit (1 by default) that writes
-// or deletes KEY, as a player's game killed at that very point would end.
-struct KillPoint {
-    bool armed = false;
-    bool after = false;
-    std::string key;
-    int nth = 1;
-    int seen = 0;
+std::atomic<KeyStore::CommitWatcher> commitWatcher{nullptr};
 
-    static KillPoint& Get() {
-        // Read again whenever the setting changes (a forked test child sets its own).
-        static KillPoint point;
-        static std::string seenSpec;
-        const char* setting = std::getenv("ZT_STORE_KILL");
-        const std::string now = setting ? setting : "";
-        if (now != seenSpec) {
-            seenSpec = now;
-            point = Parse(setting);
-        }
-        return point;
-    }
-    static KillPoint Parse(const char* setting) {
-        KillPoint p;
-        if (!setting) return p;
-        std::string text = setting;
-        auto colon = text.find(':');
-        if (colon == std::string::npos) return p;
-        std::string when = text.substr(0, colon);
-        std::string rest = text.substr(colon + 1);
-        auto last = rest.rfind(':');
-        if (last != std::string::npos && last + 1 < rest.size() &&
-            rest.find_first_not_of("0123456789", last + 1) == std::string::npos) {
-            p.nth = std::max(1, std::atoi(rest.c_str() + last + 1));
-            rest.resize(last);
-        }
-        p.armed = (when == "before" || when == "after") && !rest.empty();
-        p.after = when == "after";
-        p.key = rest;
-        return p;
-    }
-    static void Reached(const std::map<std::string, std::optional<KeyStore::Value>>& changes, bool after) {
-        KillPoint& p = Get();
-        if (!p.armed || changes.find(p.key) == changes.end()) return;
-        if (!after && ++p.seen != p.nth) return;
-        if (p.seen == p.nth && p.after == after) ::kill(::getpid(), SIGKILL);
-    }
-};
+void Watch(const KeyStore::Changes& changes, KeyStore::CommitPoint point) {
+    if (KeyStore::CommitWatcher watcher = commitWatcher.load(std::memory_order_acquire)) watcher(changes, point);
+}
 
 }  // namespace
+
+void KeyStore::SetCommitWatcher(CommitWatcher watcher) { commitWatcher.store(watcher, std::memory_order_release); }
 
 KeyStore::KeyStore(const std::string& path) : path_(path) {
     try {
@@ -402,9 +358,9 @@ bool KeyStore::Step(const std::string& key, const Change& change) {
     return false;
 }
 
-bool KeyStore::Commit(const std::map<std::string, Change>& changes) {
+bool KeyStore::Commit(const Changes& changes) {
     if (changes.empty()) return true;
-    KillPoint::Reached(changes, false);
+    Watch(changes, CommitPoint::Before);
     bool ok = true;
     if (upsert_ && !readOnly_) {
         std::string why;
@@ -413,8 +369,12 @@ bool KeyStore::Commit(const std::map<std::string, Change>& changes) {
             Log::Error(Str("stored keys: could not start a commit of ", changes.size(), " keys: ", why));
             return false;
         }
-        for (const auto& [key, change] : changes)
+        bool first = true;
+        for (const auto& [key, change] : changes) {
             if (!(ok = Step(key, change))) break;
+            if (first) Watch(changes, CommitPoint::Inside);
+            first = false;
+        }
         if (many) {
             if (ok && Exec(db_, "COMMIT", why) != SQLITE_OK) {
                 Log::Error(Str("stored keys: could not commit ", changes.size(), " keys: ", why));
@@ -423,7 +383,7 @@ bool KeyStore::Commit(const std::map<std::string, Change>& changes) {
             if (!ok) Exec(db_, "ROLLBACK", why);
         }
     }
-    KillPoint::Reached(changes, true);
+    Watch(changes, CommitPoint::After);
 #ifdef __EMSCRIPTEN__
     // In the page the file lives in memory until the page copies it into IndexedDB: ask for
     // that after every commit, so that closing the tab loses nothing stored.
@@ -432,7 +392,7 @@ bool KeyStore::Commit(const std::map<std::string, Change>& changes) {
     return ok;
 }
 
-void KeyStore::Apply(const std::map<std::string, Change>& changes) {
+void KeyStore::Apply(const Changes& changes) {
     for (const auto& [key, change] : changes) {
         if (change) cache_.insert_or_assign(key, *change);
         else cache_.erase(key);
@@ -454,7 +414,7 @@ void KeyStore::Change1(const std::string& key, Change change) {
         return;
     }
     if (!change && cache_.find(key) == cache_.end()) return;
-    std::map<std::string, Change> one;
+    Changes one;
     one.emplace(key, std::move(change));
     // A single write that could not be saved still holds for this run: the game goes on
     // with the value it wrote.
@@ -475,7 +435,7 @@ void KeyStore::EndBatch() {
     std::lock_guard<std::mutex> lock(mutex_);
     Batch* batch = OwnBatch();
     if (!batch || --batch->depth > 0) return;
-    std::map<std::string, Change> changes = std::move(batch->changes);
+    Changes changes = std::move(batch->changes);
     batches_.erase(batches_.begin() + (batch - batches_.data()));
     // Deleting an absent key is no change at all.
     for (auto it = changes.begin(); it != changes.end();)

@@ -54,6 +54,14 @@ public:
     // and what the game writes lives in memory until it exits.
     bool ReadOnly() const { return readOnly_; }
 
+    // Test builds watch each commit at three points (the kill tests end the process there);
+    // the game sets no watcher. Inside: the first change is written, the rest and the
+    // transaction's end are not.
+    enum class CommitPoint { Before, Inside, After };
+    using Changes = std::map<std::string, std::optional<Value>>;  // none: delete the key
+    using CommitWatcher = void (*)(const Changes& changes, CommitPoint point);
+    static void SetCommitWatcher(CommitWatcher watcher);
+
     // The kind a present key holds (for printing it); false when absent.
     bool KindOf(const std::string& key, Kind& kind) const;
     // Where the store lives, and where a broken file was moved ("" when none was).
@@ -71,17 +79,17 @@ private:
     void WrongKind(const std::string& key, const Value& held, const char* asked, const std::string& outcome) const;
     void FinalizeStatements();
     void Close();
-    using Change = std::optional<Value>;  // none: delete the key
+    using Change = Changes::mapped_type;
     struct Batch {
         std::thread::id owner;
         int depth = 0;
-        std::map<std::string, Change> changes;
+        Changes changes;
     };
     void Change1(const std::string& key, Change change);
     // Commits changes in one transaction (a single one in autocommit); false when it failed.
-    bool Commit(const std::map<std::string, Change>& changes);
+    bool Commit(const Changes& changes);
     bool Step(const std::string& key, const Change& change);
-    void Apply(const std::map<std::string, Change>& changes);
+    void Apply(const Changes& changes);
     Batch* OwnBatch() const;
     const Value* Find(const std::string& key) const;
 

@@ -383,14 +383,15 @@ TEST_F(KeyStoreTest, WithNowhereToWriteTheKeysLiveInMemory) {
     EXPECT_EQ(ReadFile(dir_ + "/not-a-folder"), "x");
 }
 
-// A batch is one commit: a process killed by the store's own hook just before it leaves none
-// of its keys, one killed just after it leaves all; the writer's own reads see the batch early.
+// A batch is one commit: a process killed just before it or in its middle (one key written,
+// the rest not) leaves none of its keys, one killed just after it leaves all; the writer's
+// own reads see the batch early.
 TEST_F(KeyStoreTest, ABatchIsKeptWholeOrNotAtAllWhenTheGameIsKilled) {
     struct Case {
         const char* hook;
         bool kept;
     };
-    for (const Case& c : {Case{"before:QTD25:2", false}, Case{"after:QTD25:2", true}}) {
+    for (const Case& c : {Case{"before:QTD25:2", false}, Case{"inside:QTD25:2", false}, Case{"after:QTD25:2", true}}) {
         SCOPED_TRACE(c.hook);
         fs::remove(path_);
         fs::remove(path_ + "-wal");
