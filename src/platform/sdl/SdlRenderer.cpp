@@ -72,7 +72,8 @@ DecodedImages& Decoded() {
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info;
-    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0) maxPiece_ = kSoftwarePiece;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+        maxPiece_ = kSoftwarePiece;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -182,8 +183,8 @@ bool SdlRenderer::WholePixels(const DrawQuad& q, int textureWidth, int textureHe
     const Vector2(&c)[4] = q.corners;
     if (c[0].y != c[1].y || c[2].y != c[3].y || c[0].x != c[3].x || c[1].x != c[2].x) return false;
     const Vector2(&uv)[4] = q.uvs;
-    if (uv[0].x != 0 || uv[0].y != 1 || uv[1].x != 1 || uv[1].y != 1 || uv[2].x != 1 || uv[2].y != 0 ||
-        uv[3].x != 0 || uv[3].y != 0)
+    if (uv[0].x != 0 || uv[0].y != 1 || uv[1].x != 1 || uv[1].y != 1 || uv[2].x != 1 || uv[2].y != 0 || uv[3].x != 0 ||
+        uv[3].y != 0)
         return false;
     constexpr float kNear = 0.01f;
     const float w = static_cast<float>(textureWidth), h = static_cast<float>(textureHeight);
@@ -256,8 +257,8 @@ void SdlRenderer::AddQuad(const DrawQuad& q, int textureWidth, int textureHeight
 }
 
 OffscreenRenderer::OffscreenRenderer() {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight),
-                                              32, SDL_PIXELFORMAT_RGBA32);
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight), 32,
+                                              SDL_PIXELFORMAT_RGBA32);
     if (!surface_) {
         error_ = Str("cannot make a 720 x 1280 surface: ", SDL_GetError());
         return;

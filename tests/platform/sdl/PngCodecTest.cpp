@@ -73,7 +73,8 @@ TEST(PngCodecTest, AnEncodedFrameDecodesToTheSamePixels) {
     std::string error;
     ASSERT_TRUE(EncodePng(s, png, error)) << error;
     const std::string file = assets.Path("frame.png");
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
+    std::ofstream(file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(png.data()), static_cast<std::streamsize>(png.size()));
     SDL_Surface* back = DecodePng(file, error);
     ASSERT_NE(back, nullptr) << error;
     EXPECT_EQ(Pixels(back), Pixels(s));
@@ -97,7 +98,8 @@ TEST(PngCodecTest, ADamagedOrMissingFileFails) {
     };
     std::string flipped = bytes;
     flipped[data + 20] = static_cast<char>(flipped[data + 20] ^ 0x5a);  // inside the pixel data
-    const Case cases[] = {{"cut short", bytes.substr(0, data + 30)}, {"a byte changed", flipped}, {"not a PNG", "GIF89a..."}};
+    const Case cases[] = {
+        {"cut short", bytes.substr(0, data + 30)}, {"a byte changed", flipped}, {"not a PNG", "GIF89a..."}};
     for (const Case& c : cases) {
         const std::string file = assets.Path(std::string(c.name) + ".png");
         std::ofstream(file, std::ios::binary) << c.bytes;
