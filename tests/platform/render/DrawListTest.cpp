@@ -3,11 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/data/Resources.h"
 #include "platform/render/Camera.h"
 #include "platform/render/ParticleSystem.h"
@@ -220,6 +222,94 @@ TEST_F(DrawListTest, BackgroundIsTheMainCamerasColour) {
     cam->tag = "MainCamera";
     cam->AddComponent<Camera>()->backgroundColor = {0.2f, 0.4f, 0.6f, 1};
     EXPECT_EQ(Build().background, (Color{0.2f, 0.4f, 0.6f, 1}));
+}
+
+// The sprite's own picture coordinates (u across, v down from its top) at a screen point, by
+// inverting its transform in doubles: what a clipped piece must show there.
+Vector2 ExactUv(const Sprite& s, Vector3 position, float angleZ, Vector3 scale, Vector2 screen) {
+    const double wx = (screen.x - 360.0) / 100.0 - position.x, wy = (screen.y - 640.0) / 100.0 - position.y;
+    const double a = -static_cast<double>(angleZ) * M_PI / 180.0;
+    const double lx = (wx * std::cos(a) - wy * std::sin(a)) / scale.x, ly = (wx * std::sin(a) + wy * std::cos(a)) / scale.y;
+    const Vector2 size = s.WorldSize();
+    return {static_cast<float>(lx / size.x + s.pivot.x), static_cast<float>(1 - (ly / size.y + s.pivot.y))};
+}
+
+double Area(const DrawQuad& q) {
+    // A clipped piece is a triangle (its last two corners are one); a whole quad is two.
+    auto tri = [](Vector2 a, Vector2 b, Vector2 c) {
+        return std::fabs((double(b.x) - a.x) * (double(c.y) - a.y) - (double(c.x) - a.x) * (double(b.y) - a.y)) / 2;
+    };
+    return tri(q.corners[0], q.corners[1], q.corners[2]) + tri(q.corners[0], q.corners[2], q.corners[3]);
+}
+
+TEST_F(DrawListTest, FarReachingQuadsAreCutToTheScreenShowingTheSamePicture) {
+    struct Case {
+        const char* name;
+        Vector3 position;
+        float angleZ;
+        Vector3 scale;
+        double area;  // of the screen that the picture covers
+    };
+    const Case cases[] = {
+        {"scaled by 1e9 (a prefab's child)", {0, 0, 0}, 0, {1e9f, 1e9f, 1}, 720.0 * 1280},
+        {"mirrored by -100000 (a card slice)", {0.3f, -0.2f, 0}, 0, {-100000, -100000, 1}, 720.0 * 1280},
+        {"a bar stretched 6e7 wide", {0, 5, 0}, 0, {-6e7f, 0.9f, 1}, 720.0 * 90},
+        {"turned and huge", {1, 1, 0}, 30, {1e6f, 1e6f, 1}, 720.0 * 1280},
+    };
+    const Sprite s = MakeSprite();
+    for (const Case& c : cases) {
+        Restart();
+        SpriteRenderer* r = Add("Huge", &s);
+        r->transform().SetPosition(c.position);
+        r->transform().SetEulerAngles({0, 0, c.angleZ});
+        r->transform().SetLocalScale(c.scale);
+        const DrawFrame f = Build();
+        ASSERT_FALSE(f.quads.empty()) << c.name;
+        double area = 0;
+        for (const DrawQuad& q : f.quads) {
+            area += Area(q);
+            for (int i = 0; i < 4; ++i) {
+                const Vector2 p = q.corners[i];
+                EXPECT_TRUE(p.x >= 0 && p.x <= 720 && p.y >= 0 && p.y <= 1280) << c.name << ": " << p.x << ", " << p.y;
+                const Vector2 uv = ExactUv(s, c.position, c.angleZ, c.scale, p);
+                EXPECT_NEAR(q.uvs[i].x, uv.x, 1e-3) << c.name;
+                EXPECT_NEAR(q.uvs[i].y, uv.y, 1e-3) << c.name;
+            }
+        }
+        EXPECT_NEAR(area, c.area, c.area * 1e-3) << c.name;
+    }
+}
+
+TEST_F(DrawListTest, QuadsThatAreNotNumbersAreDroppedAndTheirObjectNamedOnce) {
+    struct Case {
+        const char* name;
+        Vector3 position, scale;
+    };
+    const float inf = std::numeric_limits<float>::infinity();
+    const Case cases[] = {
+        {"scale 3.4e38 turns into infinity", {0.5f, 0, 0}, {3.4e38f, 3.4e38f, 1}},
+        {"infinite position", {inf, 0, 0}, {1, 1, 1}},
+        {"not a number", {std::nanf(""), 0, 0}, {1, 1, 1}},
+    };
+    const Sprite s = MakeSprite();
+    Log::SetCapture(true);
+    for (const Case& c : cases) {
+        Restart();
+        GameObject* parent = engine_->CreateObject("Titulo");
+        SpriteRenderer* r = Add("Letters", &s);
+        r->transform().SetParent(&parent->transform());
+        Add("Other", &s);
+        r->transform().SetPosition(c.position);
+        r->transform().SetLocalScale(c.scale);
+        Log::TakeCaptured();
+        ASSERT_EQ(Build().quads.size(), 1u) << c.name;
+        ASSERT_EQ(Build().quads.size(), 1u) << c.name;
+        const std::string log = Log::TakeCaptured();
+        const std::string named = "object \"/Titulo/Letters\"";
+        EXPECT_NE(log.find(named), std::string::npos) << c.name << ": " << log;
+        EXPECT_EQ(log.find(named), log.rfind(named)) << c.name << ": said more than once: " << log;
+    }
+    Log::SetCapture(false);
 }
 
 }  // namespace
