@@ -56,6 +56,21 @@ void BM_TenKeyCommit(benchmark::State& state) {
 }
 BENCHMARK(BM_TenKeyCommit)->Repetitions(9)->ReportAggregatesOnly(true);
 
+// Opening the store as the game does at every start: WAL, the full integrity check, every key
+// read into the mirror. Arg: the keys held (200 is a game after some stages, 600 a long one).
+void BM_OpenWithFullCheck(benchmark::State& state) {
+    TempStore t;
+    for (int i = 200; i < state.range(0); ++i) t.store->SetString(std::to_string(i), "true");
+    t.store.reset();
+    const std::string file = t.dir + "/keys.db";
+    for (auto _ : state) {
+        engine::KeyStore store(file);
+        benchmark::DoNotOptimize(store.GetInt("QTD25"));
+    }
+    state.counters["file_kB"] = static_cast<double>(fs::file_size(file)) / 1024;
+}
+BENCHMARK(BM_OpenWithFullCheck)->Arg(200)->Arg(600)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
 void BM_ReadInt(benchmark::State& state) {
     TempStore t;
     const std::string key = "QTD25";

@@ -33,11 +33,27 @@ const char* LevelName(LogLevel level) {
 
 }  // namespace
 
+std::string Log::OneLine(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    static const char kHex[] = "0123456789abcdef";
+    for (char ch : text) {
+        const unsigned char c = static_cast<unsigned char>(ch);
+        if (c == '\n') out += "\\n";
+        else if (c == '\r') out += "\\r";
+        else if (c < 0x20 || c == 0x7f) out += std::string("\\x") + kHex[c >> 4] + kHex[c & 15];
+        else out += ch;
+    }
+    return out;
+}
+
 void Log::Write(LogLevel level, const std::string& message) {
     LogState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
     if (level < s.level) return;
-    std::string line = std::string(LevelName(level)) + ": " + message + "\n";
+    // A message is one line whatever it quotes: a stored key's name or a file's contents with a
+    // line break in it must not pass for a line of its own.
+    std::string line = std::string(LevelName(level)) + ": " + OneLine(message) + "\n";
     if (level >= s.stderrLevel) std::fputs(line.c_str(), stderr);
     if (s.file) {
         std::time_t now = std::time(nullptr);

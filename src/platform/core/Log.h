@@ -23,6 +23,9 @@ public:
     // Lines below this level go to the file only; tests and headless runs keep stderr quiet.
     static void SetStderrLevel(LogLevel level);
 
+    // text with its line breaks and other control characters written as escapes (\n, \x1b).
+    static std::string OneLine(const std::string& text);
+
     // Every line since the last call, for tests that check what was reported.
     static std::string TakeCaptured();
     static void SetCapture(bool on);

@@ -10,7 +10,10 @@
 // - Every write is its own autocommit statement. Reads come from cache_, loaded at open and
 //   kept in step with each write, so they never touch SQLite.
 // - One mutex around everything: writes arrive from SDK callback threads.
-// - A file that cannot be opened, is not a database or fails quick_check is moved aside with
+// - A file that cannot be opened, is not a database or fails integrity_check (the full one: the
+//   quick check does not see keys out of order, which makes SQLite miss a key on a write and
+//   store it twice, so that a later start reads the old value back; the store is a few pages,
+//   so the full check costs little: 0.5 ms for 8 kB, bench/KeyStoreBench) is moved aside with
 //   its -wal and -shm (a stale WAL must never be read as part of the fresh file) and a fresh
 //   store takes its place. When not even that works the keys live in memory for the session.
 #include <sqlite3.h>
@@ -203,7 +206,7 @@ int KeyStore::TryOpen(const std::string& file, std::string& why) {
     if (!readOnly_ && (rc = Exec(db_, "PRAGMA synchronous=NORMAL", why)) != SQLITE_OK) return rc;
 
     std::string check;
-    rc = QueryText(db_, "PRAGMA quick_check", check, why);
+    rc = QueryText(db_, "PRAGMA integrity_check", check, why);
     if (rc != SQLITE_OK) return rc;
     if (check != "ok") {
         // The report is one line per fault, possibly many: keep the log line short.
@@ -289,10 +292,22 @@ int KeyStore::Load(std::string& why) {
         ++skipped;
         if (skippedNames.size() < 200) skippedNames += (skippedNames.empty() ? "\"" : ", \"") + key + "\"";
     };
+    std::string previous, disorder;
+    bool first = true;
     while (rc == SQLITE_OK && (rc = sqlite3_step(select)) == SQLITE_ROW) {
         rc = SQLITE_OK;
         const char* name = reinterpret_cast<const char*>(sqlite3_column_text(select, 0));
         std::string key(name ? name : "", static_cast<size_t>(sqlite3_column_bytes(select, 0)));
+        // The table is its names' b-tree, read in its order: each name must come after the
+        // one before it, or a lookup can miss a key that is there. The integrity check sees
+        // most of these; this sees every one that matters to us.
+        if (!first && !(previous < key)) {
+            disorder = Str("the keys are out of order (\"", key, "\" after \"", previous, "\")");
+            rc = SQLITE_CORRUPT;
+            break;
+        }
+        first = false;
+        previous = key;
         const int kind = sqlite3_column_int(select, 1);
         const int type = sqlite3_column_type(select, 2);
         if (kind == static_cast<int>(Kind::Int) && type == SQLITE_INTEGER) {
@@ -316,7 +331,7 @@ int KeyStore::Load(std::string& why) {
         }
     }
     if (rc == SQLITE_DONE) rc = SQLITE_OK;
-    if (rc != SQLITE_OK) why = Str("reading the keys: ", sqlite3_errmsg(db_));
+    if (rc != SQLITE_OK) why = disorder.empty() ? Str("reading the keys: ", sqlite3_errmsg(db_)) : disorder;
     sqlite3_finalize(select);
     if (rc == SQLITE_OK && skipped > 0)
         Log::Warning(Str("stored keys: ignored ", skipped, " keys of unknown kind in ", path_, ": ", skippedNames,

@@ -603,4 +603,21 @@ TEST_F(KeyStoreTest, AFullDiskLogsEachWriteAndCorruptsNothing) {
     std::system(("umount '" + mnt + "'").c_str());
 }
 
+// A key name is whatever was stored: one with a line break must not forge a line of the log.
+TEST_F(KeyStoreTest, AKeyNameWithALineBreakStaysOnItsOwnLogLine) {
+    const std::string log = dir_ + "/game.log";
+    engine::Log::SetFile(log);
+    {
+        KeyStore store(path_);
+        store.SetString("25\n2027-01-01 10:00:00 error: forged\r", "true");
+        store.GetInt("25\n2027-01-01 10:00:00 error: forged\r");  // the wrong kind: said in the log
+    }
+    engine::Log::SetFile("");
+    const std::string text = ReadFile(log);
+    std::size_t lines = 0;
+    for (char c : text) lines += c == '\n';
+    EXPECT_EQ(lines, 1u) << text;
+    EXPECT_NE(text.find("\"25\\n2027-01-01 10:00:00 error: forged\\r\""), std::string::npos) << text;
+}
+
 }  // namespace
