@@ -141,6 +141,10 @@ KeyStore::KeyStore(const std::string& path) : path_(path) {
 
 KeyStore::~KeyStore() {
     std::lock_guard<std::mutex> lock(mutex_);
+    // A last try for what could not be saved (the disk may have room again).
+    if (!unsaved_.empty() && Commit(unsaved_)) unsaved_.clear();
+    if (!unsaved_.empty())
+        Log::Error(Str("stored keys: ", unsaved_.size(), " keys of this session could not be saved to ", path_));
     Close();
 }
 
@@ -175,6 +179,14 @@ void KeyStore::Open() {
         why += "; " + moveWhy;
     }
 
+    // A sound file in a folder that cannot be written (WAL needs files beside it): its keys
+    // are read as they are, and the session plays on with them.
+    if (Exists(path_) && !Damaged(rc)) {
+        std::string readWhy;
+        if (TryOpenReadOnly(readWhy) == SQLITE_OK) return;
+        Close();
+        why += "; read-only: " + readWhy;
+    }
     Log::Error(Str("stored keys: cannot use ", path_, " (", why,
                    "); keys are kept in memory for this session only"));
     std::string memoryWhy;
@@ -184,8 +196,29 @@ void KeyStore::Open() {
     }
 }
 
-int KeyStore::TryOpen(const std::string& file, std::string& why) {
-    const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+int KeyStore::TryOpenReadOnly(std::string& why) {
+    // Read-only first, which still reads a log a killed session left; where even the shared
+    // memory file cannot be made, as the unchanging file it is for this session.
+    std::string firstWhy;
+    for (const char* query : {"?mode=ro", "?immutable=1"}) {
+        std::string uri = "file:";
+        for (char c : path_) {
+            // The URI's own characters, escaped.
+            if (c == '?' || c == '#' || c == '%') uri += Str('%', "0123456789ABCDEF"[(c >> 4) & 15], "0123456789ABCDEF"[c & 15]);
+            else uri += c;
+        }
+        uri += query;
+        const int rc = TryOpen(uri, why, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX);
+        if (rc == SQLITE_OK) return rc;
+        Close();
+        if (firstWhy.empty()) firstWhy = why;
+    }
+    why = firstWhy;
+    return SQLITE_CANTOPEN;
+}
+
+int KeyStore::TryOpen(const std::string& file, std::string& why, int flags) {
+    if (flags == 0) flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
     int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
@@ -204,6 +237,12 @@ int KeyStore::TryOpen(const std::string& file, std::string& why) {
     if (file != kMemory && mode != "wal" && !readOnly_)
         Log::Warning(Str("stored keys: ", file, " stays in journal mode ", mode, " (no WAL here)"));
     if (!readOnly_ && (rc = Exec(db_, "PRAGMA synchronous=NORMAL", why)) != SQLITE_OK) return rc;
+    // The keys take a few pages: the log is folded back into the file every 64 pages (some
+    // 30 commits; 34 us a write on average instead of 20, bench/KeyStoreBench) and cut down
+    // after, so that it never holds what a nearly full disk could have kept.
+    if (!readOnly_ && ((rc = Exec(db_, "PRAGMA wal_autocheckpoint=64", why)) != SQLITE_OK ||
+                       (rc = Exec(db_, "PRAGMA journal_size_limit=65536", why)) != SQLITE_OK))
+        return rc;
 
     std::string check;
     rc = QueryText(db_, "PRAGMA integrity_check", check, why);
@@ -224,8 +263,8 @@ int KeyStore::TryOpen(const std::string& file, std::string& why) {
         std::string table;
         rc = QueryText(db_, "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'keys'", table, why);
         if (rc != SQLITE_OK) return rc;
-        Log::Warning(Str("stored keys: ", file, " is read-only: its keys are read, but nothing this session ",
-                         "writes will be kept"));
+        Log::Warning(Str("stored keys: ", path_, " is read-only (or its folder is): its keys are read, but nothing ",
+                         "this session writes will be kept"));
         return table.empty() ? SQLITE_OK : Load(why);
     }
     if ((rc = Exec(db_, kSchema, why)) != SQLITE_OK) return rc;
@@ -422,6 +461,32 @@ KeyStore::Batch* KeyStore::OwnBatch() const {
     return nullptr;
 }
 
+bool KeyStore::Save(const Changes& changes) {
+    // What could not be saved before goes with these, in the same transaction: a batch that
+    // failed lands whole with the next commit that works, or not at all.
+    if (unsaved_.empty()) {
+        if (Commit(changes)) return true;
+        unsaved_ = changes;
+    } else {
+        Changes all = unsaved_;
+        for (const auto& [key, change] : changes) all.insert_or_assign(key, change);
+        if (Commit(all)) {
+            unsaved_.clear();
+            Log::Info(Str("stored keys: ", path_, " takes writes again; every key of the session is saved"));
+            return true;
+        }
+        unsaved_.swap(all);
+    }
+    if (!unsavedReported_) {
+        unsavedReported_ = true;
+        Log::Warning(Str("stored keys: progress cannot be saved to ", path_, " (", UnsavedWhy(),
+                         "); the session's keys are kept in memory and saved with the next commit that works"));
+    }
+    return false;
+}
+
+std::string KeyStore::UnsavedWhy() const { return db_ ? sqlite3_errmsg(db_) : "no store"; }
+
 void KeyStore::Change1(const std::string& key, Change change) {
     std::lock_guard<std::mutex> lock(mutex_);
     if (Batch* batch = OwnBatch()) {
@@ -431,9 +496,9 @@ void KeyStore::Change1(const std::string& key, Change change) {
     if (!change && cache_.find(key) == cache_.end()) return;
     Changes one;
     one.emplace(key, std::move(change));
-    // A single write that could not be saved still holds for this run: the game goes on
-    // with the value it wrote.
-    Commit(one);
+    // A write that could not be saved still holds for this run: the game goes on with the
+    // value it wrote, and it is saved once the store takes writes again.
+    Save(one);
     Apply(one);
 }
 
@@ -455,8 +520,9 @@ void KeyStore::EndBatch() {
     // Deleting an absent key is no change at all.
     for (auto it = changes.begin(); it != changes.end();)
         it = !it->second && cache_.find(it->first) == cache_.end() ? changes.erase(it) : std::next(it);
-    // All or nothing: the mirror follows the file, so the game never acts on half a record.
-    if (Commit(changes) || readOnly_ || !upsert_) Apply(changes);
+    // All or nothing in the file; the session goes on with the whole batch either way.
+    Save(changes);
+    Apply(changes);
 }
 
 const KeyStore::Value* KeyStore::Find(const std::string& key) const {

@@ -50,9 +50,16 @@ public:
     void BeginBatch();
     void EndBatch();
 
-    // A valid file this process may not write is used read-only: the keys it holds are read,
-    // and what the game writes lives in memory until it exits.
+    // A valid file this process may not write (or in a folder it may not write) is used
+    // read-only: the keys it holds are read, and what the game writes lives in memory until
+    // it exits.
     bool ReadOnly() const { return readOnly_; }
+    // Writes that could not be saved (a full disk): they hold in memory, go with the next
+    // commit, and are tried once more at the end. True while some wait.
+    bool Unsaved() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return !unsaved_.empty();
+    }
 
     // Test builds watch each commit at three points (the kill tests end the process there);
     // the game sets no watcher. Inside: the first change is written, the rest and the
@@ -71,7 +78,9 @@ public:
 private:
     void Open();
     // Opens file, checks it and loads every key; an SQLite result code, why set on failure.
-    int TryOpen(const std::string& file, std::string& why);
+    // flags 0: read, write and create.
+    int TryOpen(const std::string& file, std::string& why, int flags = 0);
+    int TryOpenReadOnly(std::string& why);
     int Load(std::string& why);
     // Gives a table of the same name but another schema our primary key, or refuses it.
     int RepairSchema(std::string& why);
@@ -89,6 +98,9 @@ private:
     // Commits changes in one transaction (a single one in autocommit); false when it failed.
     bool Commit(const Changes& changes);
     bool Step(const std::string& key, const Change& change);
+    // Commits changes with whatever is still unsaved; false (said once) when it failed.
+    bool Save(const Changes& changes);
+    std::string UnsavedWhy() const;
     void Apply(const Changes& changes);
     Batch* OwnBatch() const;
     const Value* Find(const std::string& key) const;
@@ -100,6 +112,8 @@ private:
     sqlite3_stmt* erase_ = nullptr;
     bool readOnly_ = false;
     std::vector<Batch> batches_;
+    Changes unsaved_;
+    bool unsavedReported_ = false;
     mutable std::set<std::string> wrongKindReported_;
     mutable std::mutex mutex_;
     // The whole store is small, so it is mirrored in memory: reads never touch SQLite.

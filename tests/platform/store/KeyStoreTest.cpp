@@ -620,4 +620,126 @@ TEST_F(KeyStoreTest, AKeyNameWithALineBreakStaysOnItsOwnLogLine) {
     EXPECT_NE(text.find("\"25\\n2027-01-01 10:00:00 error: forged\\r\""), std::string::npos) << text;
 }
 
+// A small tmpfs of its own inside the test's folder (we may mount here as root; elsewhere the
+// tests that need one are skipped). Unmounted when it goes.
+struct SmallDisk {
+    std::string dir;
+    bool mounted = false;
+    SmallDisk(const std::string& at, const char* size) : dir(at) {
+        fs::create_directories(dir);
+        mounted = std::system(("mount -t tmpfs -o size=" + std::string(size) + " tmpfs '" + dir + "' 2>/dev/null").c_str()) == 0;
+    }
+    ~SmallDisk() {
+        if (mounted) std::system(("umount '" + dir + "' 2>/dev/null").c_str());
+    }
+    bool Remount(const char* how) { return std::system(("mount -o remount," + std::string(how) + " '" + dir + "'").c_str()) == 0; }
+    // Fills it to the last byte.
+    void Fill() {
+        std::ofstream filler(dir + "/filler", std::ios::binary);
+        std::string block(4096, 'x');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {}
+        filler.close();
+        std::ofstream last(dir + "/filler-small", std::ios::binary);
+        while (last.put('x')) {}
+    }
+    void Free() {
+        fs::remove(dir + "/filler");
+        fs::remove(dir + "/filler-small");
+    }
+};
+
+std::size_t Count(const std::string& text, const std::string& what) {
+    std::size_t n = 0;
+    for (auto at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++n;
+    return n;
+}
+
+// A session on a full disk keeps its keys in memory, says so once, and saves all of them once
+// there is room again: with the next commit, or at the end when the room comes only then.
+TEST_F(KeyStoreTest, AFullDiskKeepsTheSessionsKeysAndSavesThemOnceThereIsRoom) {
+    for (const bool roomBeforeTheEnd : {true, false}) {
+        SCOPED_TRACE(roomBeforeTheEnd ? "room again during the session" : "room again only at the end");
+        SmallDisk disk(dir_ + (roomBeforeTheEnd ? "/during" : "/end"), "256k");
+        if (!disk.mounted) GTEST_SKIP() << "cannot mount a small tmpfs here";
+        const std::string path = disk.dir + "/keys.db";
+        {
+            KeyStore store(path);
+            store.SetInt("NumeroFase", 7);
+            disk.Fill();
+            engine::Log::TakeCaptured();
+            store.SetInt("NumeroFase", 8);
+            for (int i = 0; i < 100; ++i) store.SetInt("QTD" + std::to_string(i), i);
+            store.BeginBatch();
+            store.SetString("25", "true");
+            store.SetInt("TOTALZRB", 3);
+            store.DeleteKey("NumeroFaseReal");
+            store.EndBatch();
+            const std::string log = engine::Log::TakeCaptured();
+            EXPECT_TRUE(store.Unsaved());
+            EXPECT_EQ(Count(log, "progress cannot be saved"), 1u) << log;
+            EXPECT_EQ(store.GetInt("NumeroFase"), 8);
+            EXPECT_EQ(store.GetString("25"), "true");
+            disk.Free();
+            if (roomBeforeTheEnd) {
+                store.SetInt("TOTALCOINS", 5);
+                EXPECT_FALSE(store.Unsaved());
+            }
+        }
+        disk.Free();
+        KeyStore reopened(path);
+        EXPECT_EQ(reopened.MovedAside(), "");
+        EXPECT_EQ(reopened.GetInt("NumeroFase"), 8);
+        EXPECT_EQ(reopened.GetInt("QTD99"), 99);
+        EXPECT_EQ(reopened.GetString("25"), "true");
+        EXPECT_EQ(reopened.GetInt("TOTALZRB"), 3);
+        EXPECT_EQ(reopened.GetInt("TOTALCOINS"), roomBeforeTheEnd ? 5 : 0);
+    }
+}
+
+// The store takes a few pages: its write-ahead log is folded back often and cut down, so it
+// never grows to what a nearly full disk could have held.
+TEST_F(KeyStoreTest, TheWriteAheadLogStaysSmall) {
+    KeyStore store(path_);
+    std::uintmax_t largest = 0;
+    for (int i = 0; i < 1500; ++i) {
+        store.SetInt("QTD" + std::to_string(i % 150), i);
+        std::error_code ec;
+        largest = std::max(largest, fs::file_size(path_ + "-wal", ec) * !ec);
+    }
+    EXPECT_GT(largest, 0u);
+    EXPECT_LE(largest, 300u * 1024) << "the log grew to " << largest << " bytes";
+}
+
+// A sound store in a folder that cannot be written (WAL cannot make its files there) is read
+// as it is: the player keeps the stage and the consent, writes live in memory, and the log
+// says so once; the file is untouched.
+TEST_F(KeyStoreTest, AReadOnlyFolderIsPlayedOnWithItsStoredKeys) {
+    SmallDisk disk(dir_ + "/ro", "1m");
+    if (!disk.mounted) GTEST_SKIP() << "cannot mount a small tmpfs here";
+    const std::string path = disk.dir + "/keys.db";
+    {
+        KeyStore store(path);
+        store.SetInt("NumeroFase", 12);
+        store.SetString("GDPR", "0");
+    }
+    ASSERT_TRUE(disk.Remount("ro"));
+    const std::string before = ReadFile(path);
+    {
+        engine::Log::TakeCaptured();
+        KeyStore store(path);
+        EXPECT_TRUE(store.ReadOnly());
+        EXPECT_EQ(store.MovedAside(), "");
+        EXPECT_EQ(store.GetInt("NumeroFase"), 12);
+        EXPECT_EQ(store.GetString("GDPR"), "0");
+        store.SetInt("NumeroFase", 13);
+        EXPECT_EQ(store.GetInt("NumeroFase"), 13);
+        const std::string log = engine::Log::TakeCaptured();
+        EXPECT_EQ(Count(log, "read-only"), 1u) << log;
+    }
+    EXPECT_EQ(ReadFile(path), before);
+    ASSERT_TRUE(disk.Remount("rw"));
+    KeyStore again(path);
+    EXPECT_EQ(again.GetInt("NumeroFase"), 12);
+}
+
 }  // namespace
