@@ -31,6 +31,8 @@ struct StageFixture : ::testing::Test {
              "components": [{"type": "BigEgg"}, {"type": "EggMovements"}]},
             {"name": "Ads", "components": [{"type": "GoogleMobileAdmobScript"}, {"type": "AdsController"}]})" + rachados + R"(
         ]})");
+        // The layers the stage's sprites name (a layer the project lacks is refused at load).
+        w.assets.Write("settings/sorting-layers.json", R"({"layers": ["Default", "Egg"]})");
         w.Start();
         w.engine->Store().SetInt("NumeroFase", 3);
         ASSERT_TRUE(w.engine->LoadSceneNow("Stage"));

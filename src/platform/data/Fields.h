@@ -33,6 +33,8 @@ public:
     virtual void Field(const char* /*name*/, std::vector<const Sprite*>& /*v*/) {}
     // An enumeration kept as its index; scene data may give the name or the index.
     virtual void EnumField(const char* /*name*/, int& /*v*/, const std::vector<std::string>& /*names*/) {}
+    // A sorting layer's name: scene data may name only a layer that exists.
+    virtual void LayerField(const char* name, std::string& v) { Field(name, v); }
     virtual void Method(const char* /*name*/, const std::function<void()>& /*call*/) {}
 
     template <class E>

@@ -1,21 +1,43 @@
 #include "platform/data/JsonFields.h"
 
+#include <cmath>
+#include <limits>
+
 #include "platform/audio/AudioClip.h"
 #include "platform/data/Resources.h"
+#include "platform/render/SortingLayers.h"
 #include "platform/render/Sprite.h"
 
 using nlohmann::json;
 
 namespace engine {
+
+bool JsonFloat(const json& j, float& out) {
+    if (!j.is_number()) return false;
+    // Read as the double it is: a float cannot hold 1e300, and converting it would be undefined.
+    const double d = j.get<double>();
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+
+bool JsonInt(const json& j, int& out) {
+    if (!j.is_number_integer()) return false;
+    if (j.is_number_unsigned() ? j.get<std::uint64_t>() > static_cast<std::uint64_t>(std::numeric_limits<int>::max())
+                               : (j.get<std::int64_t>() < std::numeric_limits<int>::min() ||
+                                  j.get<std::int64_t>() > std::numeric_limits<int>::max()))
+        return false;
+    out = static_cast<int>(j.get<std::int64_t>());
+    return true;
+}
+
 namespace {
 
 bool ReadVector(const json& j, float* out, std::size_t minN, std::size_t maxN) {
     if (j.is_array()) {
         if (j.size() < minN || j.size() > maxN) return false;
-        for (std::size_t i = 0; i < j.size(); ++i) {
-            if (!j[i].is_number()) return false;
-            out[i] = j[i].get<float>();
-        }
+        for (std::size_t i = 0; i < j.size(); ++i)
+            if (!JsonFloat(j[i], out[i])) return false;
         return true;
     }
     if (j.is_object()) {
@@ -23,8 +45,7 @@ bool ReadVector(const json& j, float* out, std::size_t minN, std::size_t maxN) {
         std::size_t n = 0;
         for (std::size_t i = 0; i < maxN; ++i) {
             if (!j.contains(keys[i])) continue;
-            if (!j[keys[i]].is_number()) return false;
-            out[i] = j[keys[i]].get<float>();
+            if (!JsonFloat(j[keys[i]], out[i])) return false;
             ++n;
         }
         return n >= minN && n == j.size();
@@ -76,15 +97,15 @@ void JsonFieldReader::Field(const char* name, bool& v) {
 
 void JsonFieldReader::Field(const char* name, int& v) {
     if (const json* j = Take(name)) {
-        if (j->is_number_integer()) v = j->get<int>();
-        else Error(name, "expected an integer, found " + KindOf(*j));
+        if (!j->is_number_integer()) Error(name, "expected an integer, found " + KindOf(*j));
+        else if (!JsonInt(*j, v)) Error(name, j->dump() + " is out of range (a 32-bit integer)");
     }
 }
 
 void JsonFieldReader::Field(const char* name, float& v) {
     if (const json* j = Take(name)) {
-        if (j->is_number()) v = j->get<float>();
-        else Error(name, "expected a number, found " + KindOf(*j));
+        if (!j->is_number()) Error(name, "expected a number, found " + KindOf(*j));
+        else if (!JsonFloat(*j, v)) Error(name, j->dump() + " is out of range (a finite 32-bit float)");
     }
 }
 
@@ -99,7 +120,7 @@ void JsonFieldReader::Field(const char* name, Vector2& v) {
     if (const json* j = Take(name)) {
         float f[2] = {v.x, v.y};
         if (ReadVector(*j, f, 2, 2)) v = {f[0], f[1]};
-        else Error(name, "expected [x, y]");
+        else Error(name, "expected [x, y] of finite numbers");
     }
 }
 
@@ -107,7 +128,7 @@ void JsonFieldReader::Field(const char* name, Vector3& v) {
     if (const json* j = Take(name)) {
         float f[3] = {v.x, v.y, 0};
         if (ReadVector(*j, f, 2, 3)) v = {f[0], f[1], f[2]};
-        else Error(name, "expected [x, y] or [x, y, z]");
+        else Error(name, "expected [x, y] or [x, y, z] of finite numbers");
     }
 }
 
@@ -170,11 +191,12 @@ void JsonFieldReader::Field(const char* name, std::vector<int>& v) {
     std::vector<int> out;
     bool ok = j->is_array();
     for (std::size_t i = 0; ok && i < j->size(); ++i) {
-        ok = (*j)[i].is_number_integer();
-        if (ok) out.push_back((*j)[i].get<int>());
+        int e = 0;
+        ok = JsonInt((*j)[i], e);
+        if (ok) out.push_back(e);
     }
     if (ok) v = std::move(out);
-    else Error(name, "expected an array of integers");
+    else Error(name, "expected an array of 32-bit integers");
 }
 
 void JsonFieldReader::Field(const char* name, std::vector<float>& v) {
@@ -183,11 +205,12 @@ void JsonFieldReader::Field(const char* name, std::vector<float>& v) {
     std::vector<float> out;
     bool ok = j->is_array();
     for (std::size_t i = 0; ok && i < j->size(); ++i) {
-        ok = (*j)[i].is_number();
-        if (ok) out.push_back((*j)[i].get<float>());
+        float e = 0;
+        ok = JsonFloat((*j)[i], e);
+        if (ok) out.push_back(e);
     }
     if (ok) v = std::move(out);
-    else Error(name, "expected an array of numbers");
+    else Error(name, "expected an array of finite numbers");
 }
 
 void JsonFieldReader::Field(const char* name, std::vector<std::string>& v) {
@@ -223,13 +246,22 @@ void JsonFieldReader::EnumField(const char* name, int& v, const std::vector<std:
                 v = static_cast<int>(i);
                 return;
             }
-    } else if (j->is_number_integer() && j->get<int>() >= 0 && j->get<int>() < static_cast<int>(names.size())) {
-        v = j->get<int>();
+    } else if (int i = -1; JsonInt(*j, i) && i >= 0 && i < static_cast<int>(names.size())) {
+        v = i;
         return;
     }
     std::string list;
     for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
     Error(name, "expected one of " + list);
+}
+
+void JsonFieldReader::LayerField(const char* name, std::string& v) {
+    const json* j = Take(name);
+    if (!j) return;
+    if (!j->is_string()) Error(name, "expected a sorting layer's name, found " + KindOf(*j));
+    else if (!SortingLayers::Has(j->get<std::string>()))
+        Error(name, "no sorting layer \"" + j->get<std::string>() + "\" (settings/sorting-layers.json)");
+    else v = j->get<std::string>();
 }
 
 void JsonFieldReader::Finish() {

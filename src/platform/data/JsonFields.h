@@ -13,6 +13,11 @@ namespace engine {
 
 class Resources;
 
+// A JSON number as a finite float, an integer as a 32-bit int; false (out untouched) for any
+// other value, also for one that does not fit.
+bool JsonFloat(const nlohmann::json& j, float& out);
+bool JsonInt(const nlohmann::json& j, int& out);
+
 class JsonFieldReader : public Fields {
 public:
     // where: "file: /Object/Path: Type", the prefix of every error.
@@ -32,6 +37,7 @@ public:
     void Field(const char* name, std::vector<std::string>& v) override;
     void Field(const char* name, std::vector<const Sprite*>& v) override;
     void EnumField(const char* name, int& v, const std::vector<std::string>& names) override;
+    void LayerField(const char* name, std::string& v) override;
     // Reports the keys that no field took ("type" and "comment" are not fields).
     void Finish();
 

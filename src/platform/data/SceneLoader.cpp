@@ -1,5 +1,6 @@
 #include "platform/data/SceneLoader.h"
 
+#include <cmath>
 #include <fstream>
 #include <iterator>
 #include <functional>
@@ -51,17 +52,36 @@ json MergeList(const json& base, const json& over, const char* key) {
     return out;
 }
 
-bool ReadFloats(const json& j, float* out, std::size_t minN, std::size_t maxN) {
+// Transform values past these are no scene's: the view is 12.8 units high, and the game hides
+// things a few hundred units away. Bigger ones (a damaged file's 1e300) are refused at load,
+// before they can reach the drawing or the physics.
+constexpr float kMaxPosition = 100000, kMaxScale = 10000, kMaxDegrees = 100000;
+
+// Numbers into out, each finite and within limit; false when the value has another shape,
+// and bad (naming it) when a number is out of range.
+bool ReadFloats(const json& j, float* out, std::size_t minN, std::size_t maxN, float limit, std::string& bad) {
+    auto one = [&](const json& v, float& f) {
+        if (!v.is_number()) return false;
+        if (!JsonFloat(v, f) || std::fabs(f) > limit) {
+            bad = v.dump();
+            return false;
+        }
+        return true;
+    };
     if (j.is_number()) {
-        for (std::size_t i = 0; i < maxN; ++i) out[i] = j.get<float>();
+        float f = 0;
+        if (!one(j, f)) return false;
+        for (std::size_t i = 0; i < maxN; ++i) out[i] = f;
         return true;
     }
     if (!j.is_array() || j.size() < minN || j.size() > maxN) return false;
-    for (std::size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) return false;
-        out[i] = j[i].get<float>();
-    }
+    for (std::size_t i = 0; i < j.size(); ++i)
+        if (!one(j[i], out[i])) return false;
     return true;
+}
+
+std::string OutOfRange(const std::string& bad, float limit) {
+    return Str(": ", bad, " is out of range (at most ", limit, " either way)");
 }
 
 void ReadTransform(BuildContext& ctx, const json& t, Transform& tr, const std::string& where) {
@@ -72,18 +92,23 @@ void ReadTransform(BuildContext& ctx, const json& t, Transform& tr, const std::s
     for (auto it = t.begin(); it != t.end(); ++it) {
         const std::string& k = it.key();
         const json& v = it.value();
+        std::string bad;
         if (k == "position") {
             float p[3] = {0, 0, 0};
-            if (!v.is_number() && ReadFloats(v, p, 2, 3)) tr.SetLocalPosition({p[0], p[1], p[2]});
+            if (!v.is_number() && ReadFloats(v, p, 2, 3, kMaxPosition, bad)) tr.SetLocalPosition({p[0], p[1], p[2]});
+            else if (!bad.empty()) ctx.errors.push_back(where + ": transform.position" + OutOfRange(bad, kMaxPosition));
             else ctx.errors.push_back(where + ": transform.position: expected [x, y] or [x, y, z]");
         } else if (k == "rotation") {
             float r[3] = {0, 0, 0};
-            if (v.is_number()) tr.SetLocalEulerAngles({0, 0, v.get<float>()});
-            else if (v.is_array() && v.size() == 3 && ReadFloats(v, r, 3, 3)) tr.SetLocalEulerAngles({r[0], r[1], r[2]});
+            if (v.is_number() && ReadFloats(v, r, 1, 1, kMaxDegrees, bad)) tr.SetLocalEulerAngles({0, 0, r[0]});
+            else if (v.is_array() && v.size() == 3 && ReadFloats(v, r, 3, 3, kMaxDegrees, bad))
+                tr.SetLocalEulerAngles({r[0], r[1], r[2]});
+            else if (!bad.empty()) ctx.errors.push_back(where + ": transform.rotation" + OutOfRange(bad, kMaxDegrees));
             else ctx.errors.push_back(where + ": transform.rotation: expected degrees about z, or [x, y, z]");
         } else if (k == "scale") {
             float s[3] = {1, 1, 1};
-            if (ReadFloats(v, s, 2, 3)) tr.SetLocalScale({s[0], s[1], s[2]});
+            if (ReadFloats(v, s, 2, 3, kMaxScale, bad)) tr.SetLocalScale({s[0], s[1], s[2]});
+            else if (!bad.empty()) ctx.errors.push_back(where + ": transform.scale" + OutOfRange(bad, kMaxScale));
             else ctx.errors.push_back(where + ": transform.scale: expected a number, [x, y] or [x, y, z]");
         } else {
             ctx.errors.push_back(where + ": transform." + k + ": unknown field");

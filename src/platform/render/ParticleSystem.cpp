@@ -27,7 +27,7 @@ void ParticleSystem::Bind(Fields& f) {
     f.Field("gravityModifier", gravityModifier);
     f.Field("shapeRadius", shapeRadius);
     f.Field("sprite", sprite);
-    f.Field("layer", sortingLayerName);
+    f.LayerField("layer", sortingLayerName);
     f.Field("order", sortingOrder);
 }
 

@@ -12,7 +12,7 @@ namespace engine {
 void SpriteRenderer::Bind(Fields& f) {
     f.Field("sprite", sprite);
     f.Field("color", color);
-    f.Field("layer", sortingLayerName);
+    f.LayerField("layer", sortingLayerName);
     f.Field("order", sortingOrder);
     f.Field("flipX", flipX);
     f.Field("flipY", flipY);

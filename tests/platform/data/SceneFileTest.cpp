@@ -139,6 +139,49 @@ TEST(SceneFile, AnErrorInsideAnInstanceNamesThePrefabFile) {
     EXPECT_TRUE(HasError(SceneLoader::LastErrors(), "prefabs/Slot.json): SpriteRenderer.order"));
 }
 
+// Numbers no scene means (a damaged file's 1e300, an order of 2^32 - 1) and layers the project
+// lacks are refused at load, naming the file, the object and the field; the object keeps its
+// default, so that nothing ends at infinity.
+TEST(SceneFile, AbsurdNumbersAndUnknownLayersAreRefusedWhereTheyStand) {
+    struct Case {
+        const char* name;
+        const char* object;  // the JSON of the object "Play"
+        const char* error;
+    };
+    const Case cases[] = {
+        {"a position of 1e300", R"("transform": {"position": [1e300, 0]})", "Bad.json: /Play: transform.position: 1e+300 is out of range"},
+        {"a position past any scene", R"("transform": {"position": [0, -3e7]})", "/Play: transform.position: -30000000.0 is out of range"},
+        {"a scale of 1e9", R"("transform": {"scale": 1e9})", "/Play: transform.scale: 1000000000.0 is out of range"},
+        {"a rotation of 1e39", R"("transform": {"rotation": 1e39})", "/Play: transform.rotation: 1e+39 is out of range"},
+        {"an order of 4294967295", R"("sprite": {"order": 4294967295})", "/Play: SpriteRenderer.order: 4294967295 is out of range"},
+        {"an order below the ints", R"("sprite": {"order": -2147483649})", "/Play: SpriteRenderer.order: -2147483649 is out of range"},
+        {"a layer that does not exist", R"("sprite": {"layer": "Nowhere"})", "/Play: SpriteRenderer.layer: no sorting layer \"Nowhere\""},
+        {"a float field of 1e39", R"("circle": {"radius": 1e39})", "/Play: CircleCollider2D.radius: 1e+39 is out of range"},
+        {"an offset of 1e300", R"("box": {"offset": [1e300, 0]})", "/Play: BoxCollider2D.offset: expected [x, y] of finite numbers"},
+    };
+    for (const Case& c : cases) {
+        TestWorld w;
+        w.assets.Write("settings/sorting-layers.json", R"({"layers": ["Default", "Buttons"]})");
+        w.assets.Scene("Bad", std::string(R"({"objects": [{"name": "Play", )") + c.object + "}]}");
+        w.Start();
+        ASSERT_TRUE(w.engine->LoadSceneNow("Bad")) << c.name;
+        const auto& errors = SceneLoader::LastErrors();
+        EXPECT_TRUE(HasError(errors, c.error)) << c.name << ": " << (errors.empty() ? "no error" : errors.front());
+        EXPECT_EQ(errors.size(), 1u) << c.name;
+        GameObject* play = GameObject::Find("Play");
+        ASSERT_NE(play, nullptr) << c.name;
+        EXPECT_EQ(play->transform().position(), (Vector3{0, 0, 0})) << c.name;
+        EXPECT_EQ(play->transform().localScale(), (Vector3{1, 1, 1})) << c.name;
+        if (auto* r = play->GetComponent<SpriteRenderer>()) {
+            EXPECT_EQ(r->sortingOrder, 0) << c.name;
+            EXPECT_EQ(r->sortingLayerName, "Default") << c.name;
+        }
+        if (auto* circle = play->GetComponent<CircleCollider2D>()) {
+            EXPECT_LT(circle->radius, 1e6f) << c.name;
+        }
+    }
+}
+
 // A fade that ends in a scene that cannot be loaded (missing, or a file that does not parse)
 // says so once, gives the screen back and leaves the player in the current scene.
 TEST(SceneFile, AFadeIntoAnUnloadableSceneGivesTheScreenBack) {
