@@ -86,7 +86,9 @@ TEST(ExtremeGeometryTest, RealScenesDrawExtremeObjectsWithoutHarmAndNameThemOnce
         // The card scene as the card edition plays it, entered from the menu.
         ASSERT_TRUE(e.LoadSceneNow("Splash")) << c.name;
         e.Frame(1.0 / 60.0);
-        if (std::string(c.scene) != "Splash") ASSERT_TRUE(e.LoadSceneNow(c.scene)) << c.name;
+        if (std::string(c.scene) != "Splash") {
+            ASSERT_TRUE(e.LoadSceneNow(c.scene)) << c.name;
+        }
         for (int i = 0; i < 30; ++i) e.Frame(1.0 / 60.0);
         GameObject* target = FindPath(c.object);
         ASSERT_NE(target, nullptr) << c.name;
