@@ -48,6 +48,7 @@
 #include "creature/ZoomMore.h"
 #include "creature/Zorblin.h"
 #include "frontend/ButtonAlmanix.h"
+#include "frontend/AdMark.h"
 #include "frontend/ButtonCloseLinks.h"
 #include "frontend/ButtonGDPR.h"
 #include "frontend/ButtonLinks.h"
@@ -168,6 +169,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<Zorblin>();
     engine::ComponentRegistry::Add<ButtonAlmanix>();
     engine::ComponentRegistry::Add<ButtonCloseLinks>();
+    engine::ComponentRegistry::Add<AdMark>();
     engine::ComponentRegistry::Add<ButtonGDPR>();
     engine::ComponentRegistry::Add<ButtonLinks>();
     engine::ComponentRegistry::Add<ButtonOtherGames>();

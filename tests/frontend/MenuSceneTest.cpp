@@ -248,6 +248,10 @@ TEST_F(MenuTest, UnderTheFamiliesSettingNoInterstitialGreetsALaunchOnlyOneAfterA
         ASSERT_TRUE(e->LoadSceneNow("Splash"));
         Frames(150);
         EXPECT_EQ(network.Showing() == LocalAdNetwork::FullScreen::Interstitial, !families);
+        // The sibling game buttons are marked as ads only then.
+        int marks = 0;
+        for (const auto& object : e->Objects()) marks += object->name == "AdMark" && object->activeInHierarchy();
+        EXPECT_EQ(marks, families ? 2 : 0);
         network.Close();
         Frames(1);
         // A stage cleared in this run, then home: now the menu shows its interstitial.
