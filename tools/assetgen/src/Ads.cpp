@@ -496,6 +496,28 @@ void flipArcs(cairo_t* cr, double cx, double cy) {
     }
 }
 
+// The game's name, big, and its line under it, both kept below the top-right corner where the
+// countdown and the close button sit.
+void adHeading(cairo_t* cr, const char* name, const char* line, Rgb fill, Rgb outline, Rgb lineOutline) {
+    const double W = kScreenW;
+    TextStyle title;
+    title.size = 176;
+    title.fill = fill;
+    title.outline = outline;
+    title.outlineWidth = 16;
+    title.embolden = 4;
+    title.size = fitTextSize(cr, name, title, W - 120, 220);
+    drawTextCentred(cr, name, title, W / 2, 222);
+    TextStyle tag;
+    tag.size = 70;
+    tag.fill = hex(0xfff27a);
+    tag.outline = lineOutline;
+    tag.outlineWidth = 8;
+    tag.embolden = 2;
+    tag.size = fitTextSize(cr, line, tag, W - 80, 100);
+    drawTextCentredOnCaps(cr, line, tag, W / 2, 352);
+}
+
 void drawDrumletAd(cairo_t* cr) {
     const double W = kScreenW, H = kScreenH;
     verticalGradient(cr, W, H, hex(0xff9ac6), hex(0x7a4cff));
@@ -508,24 +530,9 @@ void drawDrumletAd(cairo_t* cr) {
     }
     rays(cr, W / 2, 780, 820, 14, 0.18, 0.05);
 
-    // The name, kept below the top-right corner where the countdown and the close button sit.
-    TextStyle title;
-    title.size = 176;
-    title.fill = hex(0xffe8f2);
-    title.outline = hex(0x8a2a4a);
-    title.outlineWidth = 16;
-    title.embolden = 4;
-    title.size = fitTextSize(cr, "Drumlet", title, W - 120, 220);
-    drawTextCentred(cr, "Drumlet", title, W / 2, 222);
+    adHeading(cr, "Drumlet", "Find the three!", hex(0xffe8f2), hex(0x8a2a4a), hex(0x5a1f4a));
     twinkle(cr, 70, 170, 16);
     twinkle(cr, 640, 300, 14);
-    TextStyle tag;
-    tag.size = 70;
-    tag.fill = hex(0xfff27a);
-    tag.outline = hex(0x5a1f4a);
-    tag.outlineWidth = 8;
-    tag.embolden = 2;
-    drawTextCentredOnCaps(cr, "Find the three!", tag, W / 2, 352);
 
     // 3 x 3 cards: two stars found, the third turning over, the rest face down.
     const double gx = 26, gy = 22;
@@ -602,22 +609,7 @@ void drawEggAd(cairo_t* cr, const EggAdLook& look) {
         twinkle(cr, x, y, sz, 0.8);
     }
 
-    TextStyle title;
-    title.size = 176;
-    title.fill = hex(0xfff6d0);
-    title.outline = look.outline;
-    title.outlineWidth = 16;
-    title.embolden = 4;
-    title.size = fitTextSize(cr, look.title, title, W - 120, 220);
-    drawTextCentred(cr, look.title, title, W / 2, 222);
-    TextStyle tag;
-    tag.size = 70;
-    tag.fill = hex(0xfff27a);
-    tag.outline = look.outline;
-    tag.outlineWidth = 8;
-    tag.embolden = 2;
-    tag.size = fitTextSize(cr, look.line, tag, W - 80, 100);
-    drawTextCentredOnCaps(cr, look.line, tag, W / 2, 352);
+    adHeading(cr, look.title, look.line, hex(0xfff6d0), look.outline, look.outline);
 
     // The egg, glowing, with a zigzag crack and two eyes looking out of it.
     const double ex = W / 2, ey = 690, rx = 190, ry = 245;
