@@ -90,6 +90,8 @@ struct Bot {
             const long limit = script.FramesFor(n.Settings().videoSeconds) + 2;
             for (long f = 0; f < limit && !n.VideoWatched(); ++f) script.RunFrames(1);
         } else if (r > 0.85) {
+            // A look at the ad first: a tap in its first second would not be a click.
+            script.RunFrames(script.FramesFor(LocalAdNetwork::kSettleSeconds) + 1);
             n.ClickAd();
             script.RunFrames(1);
         }
