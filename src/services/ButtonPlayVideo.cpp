@@ -12,6 +12,7 @@
 #include "services/Videos.h"
 #include "state/GameManager.h"
 #include "state/StoredKeys.h"
+#include "state/StoredValues.h"
 
 using namespace engine;
 
@@ -24,7 +25,7 @@ void ButtonPlayVideo::Bind(Fields& f) {
 
 void ButtonPlayVideo::Awake() {
     panelBlack = GameObject::Find("PanelBlack");
-    videosWatched = Prefs::GetInt(keys::VideosWatched);
+    videosWatched = stored::Clamped(keys::VideosWatched, 0, INT_MAX);
     StartVideoNumbers();
 }
 

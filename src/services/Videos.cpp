@@ -53,7 +53,7 @@ void Videos::Awake() {
     Tint(buttonPlay, kDimmed);
     Tint(buttonBack, kGrey);
 
-    videosWatched = Prefs::GetInt(keys::VideosWatched);
+    videosWatched = stored::Clamped(keys::VideosWatched, 0, INT_MAX);
     faseBonusReady = IsMilestone(videosWatched);
     numLastVideo = Prefs::GetInt(keys::LastVideoEgg);
     if (buttonPlayVideoClass) {

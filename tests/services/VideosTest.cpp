@@ -4,6 +4,8 @@
 // the bonus stage of each edition, the 3 s between taps and the ways out.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include <fstream>
 #include <string>
 
@@ -151,6 +153,18 @@ TEST_F(VideosScene, TheSceneShowsTheStoredCountOnItsDigits) {
         EXPECT_EQ(Get<SpriteRenderer>("VideoNumber1")->SpriteName(), c.units);
         EXPECT_EQ(Get<SpriteRenderer>("VideoNumber2")->SpriteName(), c.tens);
         EXPECT_EQ(Get<SpriteRenderer>("VideoNumber3")->SpriteName(), c.hundreds);
+    }
+}
+
+TEST_F(VideosScene, ACountBelowZeroReadsAsZeroAndTheNextVideoMakesItOne) {
+    for (int count : {-7, INT_MIN}) {
+        SCOPED_TRACE(count);
+        ASSERT_NO_FATAL_FAILURE(Open(count, 0));
+        Settle();
+        EXPECT_EQ(Get<SpriteRenderer>("VideoNumber1")->SpriteName(), "Sprites/Numbers/0");
+        ASSERT_NO_FATAL_FAILURE(WatchOne());
+        EXPECT_EQ(store.GetInt(keys::VideosWatched), 1);
+        EXPECT_EQ(Get<SpriteRenderer>("VideoNumber1")->SpriteName(), "Sprites/Numbers/1");
     }
 }
 
