@@ -14,6 +14,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/Prefs.h"
+#include "state/GameManager.h"
 #include "state/StoredKeys.h"
 
 using namespace engine;
@@ -94,6 +95,7 @@ void ItemBreaker::SetWeapon(const std::string& name) {
     }
     weaponName = wanted;
     weapon = w;
+    if (w != Weapons::hand && GameManager::instance) GameManager::instance->toolGiven = wanted;
     transform().SetEulerAngles({0, 0, 0});
     backing = false;
     strikeSteps = 0;

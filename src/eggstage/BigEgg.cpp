@@ -395,6 +395,12 @@ void BigEgg::DefineLayoutFaseGolden() {
     // stage is laid out; any other tool goes back to the hand.
     if (itemBreakerClass && (faseGolden || itemBreakerClass->Weapon() != Weapons::rubberHammer))
         itemBreakerClass->SetWeapon("hand");
+    // A player who had a tool is told once that the new stage has the hand again.
+    GameManager* gm = GameManager::instance;
+    if (itemBreakerClass && itemBreakerClass->Weapon() == Weapons::hand && gm && !gm->toolGiven.empty()) {
+        gm->toolGiven.clear();
+        horaHandBack = Time::time();
+    }
 }
 
 void BigEgg::InactiveSmallEggs() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "creature/Eggs.h"
+#include "frontend/CueSource.h"
 #include "platform/core/Component.h"
 #include "platform/coro/Coroutine.h"
 
@@ -31,7 +32,7 @@ class StageNumbers;
 class WarningItemBreaker;
 class Zorblin;
 
-class BigEgg : public engine::Component {
+class BigEgg : public engine::Component, public CueSource {
     ZT_COMPONENT(BigEgg)
 public:
     void Awake() override;
@@ -85,6 +86,8 @@ public:
     // Taps, cracking, opening and the reveal.
     void CheckEggClick();
     void PointAtOffer();
+    // "hand-back" for a few seconds after the laid-out stage took back a chosen tool.
+    int CueLevel(const std::string& what) const override;
     void ChooseAllZorblins();
     void ChooseEggOpen(const std::string& type = "", engine::GameObject* egg = nullptr,
                        engine::GameObject* eggNot = nullptr);
@@ -254,6 +257,7 @@ public:
     float posStarIni[6] = {};
     float posEggIni[10] = {};                  // home x of the small eggs
     engine::GameObject* warningMinigame = nullptr;
+    float horaHandBack = 0;  // engine time a chosen tool went back to the hand; 0: none
     engine::GameObject* collectorTop = nullptr;
     engine::GameObject* collectorLeft = nullptr;
     engine::GameObject* collectorRight = nullptr;

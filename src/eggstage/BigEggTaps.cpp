@@ -81,6 +81,10 @@ void BigEgg::OnMouseDown() {
     }
 }
 
+int BigEgg::CueLevel(const std::string& what) const {
+    return what == "hand-back" && horaHandBack > 0 && Time::time() - horaHandBack < 3.5f ? 1 : 0;
+}
+
 // The egg waits for the offer below it: its cues point there at once.
 void BigEgg::PointAtOffer() {
     for (GameObject* o : GameObject::FindGameObjectsWithTag("OfferCue"))

@@ -43,6 +43,7 @@
 #include "creature/ProgressBar.h"
 #include "creature/Shake.h"
 #include "creature/StageNumbers.h"
+#include "creature/ToolMark.h"
 #include "creature/WarningItemBreaker.h"
 #include "creature/Zoom.h"
 #include "creature/ZoomMore.h"
@@ -139,6 +140,7 @@ void RegisterGameComponents() {
     engine::ComponentRegistry::Add<EggMovements>();
     engine::ComponentRegistry::Add<TapHint>();
     engine::ComponentRegistry::Add<TapCue>();
+    engine::ComponentRegistry::Add<ToolMark>();
     engine::ComponentRegistry::Add<ButtonCloseDetail>();
     engine::ComponentRegistry::Add<LinkNotice>();
     engine::ComponentRegistry::Add<ButtonBack>();

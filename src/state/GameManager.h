@@ -40,6 +40,9 @@ public:
     std::string subjectEmail = "Zentorra - Contact";
     bool hasTrophy = true;
     StageData stageData;
+    // The last tool other than the hand that the player was given, until the egg stage has
+    // said that it went back to the hand (kept across scenes: leaving the stage takes it back).
+    std::string toolGiven;
     bool quorvia = false;
     bool vexlo = false;
     bool drumlet = false;

@@ -30,6 +30,7 @@ const std::vector<PrefixInfo>& prefixes() {
         {"Sprites/UI/PanelWhite", 10, "as the black panel"},
         {"Sprites/UI/PanelStage", 100, "6.2 x 7.6 units"},
         {"Sprites/UI/PanelTools", 100, "6 x 8.2 units"},
+        {"Sprites/UI/ToolMark", 100, "one 1.64 x 1.42 cell of the tool menu"},
         {"Sprites/UI/Label", 200, "'Stage' 2.1 units wide"},
         {"Sprites/UI/Title", 60, "640 px title 10.7 units: about 5.3 units at the menu's 0.48 ... 0.54 pulse"},
         {"Sprites/UI/PanelConsent", 100, "6.8 x 9.6 picture, the card 6.4 x 7.5 units"},

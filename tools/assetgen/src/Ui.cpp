@@ -350,6 +350,21 @@ void drawToolsPanel(cairo_t* cr, int w, int h) {
         }
 }
 
+// The mark of the tool in hand: a golden frame with a warm glow, the size of one of the
+// tool menu's cells (164 x 142 px), so that it rings a well.
+void drawToolMark(cairo_t* cr, int w, int h) {
+    roundRectPath(cr, 6, 6, w - 12, h - 12, 26);
+    setColor(cr, hex(0xffe27a), 0.45);
+    cairo_fill_preserve(cr);
+    setColor(cr, hex(0xf0a81e));
+    cairo_set_line_width(cr, 9);
+    cairo_stroke(cr);
+    roundRectPath(cr, 12, 12, w - 24, h - 24, 20);
+    setColor(cr, hex(0xfff6c0));
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
 // ---- small effects ----
 
 void drawStar(cairo_t* cr, double s, Rgb color, bool face) {
@@ -519,6 +534,7 @@ void addUiJobs(std::vector<Job>& jobs, Output& out) {
     addPicture(jobs, out, "Sprites/UI/PanelWhite", 96, 160, [](cairo_t* cr) { cairo_set_source_rgb(cr, 1, 1, 1); cairo_paint(cr); });
     addPicture(jobs, out, "Sprites/UI/PanelStage", 620, 760, [](cairo_t* cr) { drawStagePanel(cr, 620, 760); });
     addPicture(jobs, out, "Sprites/UI/PanelTools", 600, 820, [](cairo_t* cr) { drawToolsPanel(cr, 600, 820); });
+    addPicture(jobs, out, "Sprites/UI/ToolMark", 164, 142, [](cairo_t* cr) { drawToolMark(cr, 164, 142); });
     addPicture(jobs, out, "Sprites/UI/ProgressBarBack", 420, 60, [](cairo_t* cr) { drawProgressBack(cr, 420, 60); });
     addPicture(jobs, out, "Sprites/UI/ProgressBarFill", 66, 40, [](cairo_t* cr) { drawProgressFill(cr, 66, 40); });
     addPicture(jobs, out, "Sprites/UI/ProgressBarEnd", 96, 96, [](cairo_t* cr) { drawStar(cr, 96, hex(0xffd23a), true); });
