@@ -307,11 +307,12 @@ test('Quorvia: a fast link, the first creature with the processor slowed, a seco
   await page.waitForTimeout(1500);
   await shot(g, 'quorvia-after-reload.png');
 
-  // The returning player's interstitial: tapping it opens the advertiser's page in a new tab,
-  // and the game's tab stays.
+  // The returning player's interstitial: a tap on it after a look at it (a tap in its first
+  // second is no click) opens the advertised sibling's page in a new tab, and the game's tab stays.
   await context.route('https://zentorra.example/**', (r) => r.fulfill({ contentType: 'text/html', body: '<title>store</title>' }));
   await page.waitForFunction(() => /showing=interstitial/.test(Module.ccall('zt_query', 'string', ['string'], ['print-ads'])),
     null, { timeout: 10000 });
+  await page.waitForTimeout(1200);
   const p = await pagePoint(g, VIEW_W / 2, 1150);
   const [tab] = await Promise.all([context.waitForEvent('page', { timeout: 10000 }), page.mouse.click(p.x, p.y)]);
   await tab.waitForLoadState();
