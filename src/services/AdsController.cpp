@@ -67,6 +67,8 @@ void AdsController::RequestRewarded(bool requestAtEnd) {
 
 bool AdsController::RewardedIsLoaded() { return Binding() && Binding()->RewardedIsLoaded(); }
 
+bool AdsController::RewardedLoadFailed() { return Binding() && Binding()->RewardedLoadFailed(); }
+
 void AdsController::ShowRewardedVideo() {
     if (GoogleMobileAdmobScript* b = Binding()) b->ShowRewardBasedVideo();
 }

@@ -26,6 +26,7 @@ public:
     static void RequestRewarded();
     static void RequestRewarded(bool requestAtEnd);
     static bool RewardedIsLoaded();
+    static bool RewardedLoadFailed();
     static void ShowRewardedVideo();
     static bool RewardedVideoFinished();
     static void RewardedVideoFinished(bool finish);

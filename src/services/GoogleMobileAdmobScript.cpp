@@ -219,6 +219,7 @@ void GoogleMobileAdmobScript::RequestRewardBasedVideo(bool request) {
         Log::Warning("a rewarded video was requested before the advertising SDK started; nothing requested");
         return;
     }
+    rewardedLoadFailed = false;
     rewardBasedVideo->LoadAd(CreateAdRequest(), adUnitIdVideo);
 }
 
@@ -267,6 +268,7 @@ void GoogleMobileAdmobScript::HandleRewardBasedVideoLoaded() { Log::Info("Handle
 
 void GoogleMobileAdmobScript::HandleRewardBasedVideoFailedToLoad(const std::string& message) {
     Log::Info("HandleRewardBasedVideoFailedToLoad event received with message: " + message);
+    rewardedLoadFailed = true;
 }
 
 void GoogleMobileAdmobScript::HandleRewardBasedVideoOpened() { Log::Info("HandleRewardBasedVideoOpened event received"); }

@@ -40,6 +40,8 @@ public:
     void RequestRewardBasedVideo(bool request);
     void ShowRewardBasedVideo();
     bool RewardedIsLoaded();
+    // The last request of a video failed and nothing was asked since: worth asking again.
+    bool RewardedLoadFailed() const { return rewardedLoadFailed; }
 
     bool RewardedVideoFinished() const { return rewardedVideoFinished; }
     void RewardedVideoFinished(bool finished) { rewardedVideoFinished = finished; }
@@ -71,6 +73,7 @@ public:
     std::shared_ptr<engine::AdInterstitial> interstitial;
     std::shared_ptr<engine::AdRewardedVideo> rewardBasedVideo;
     std::atomic<bool> rewardedVideoFinished{false};
+    std::atomic<bool> rewardedLoadFailed{false};
     std::atomic<bool> requestAtEnd{true};
     std::atomic<bool> clicksInterstitial{false};
     std::string appIdApk;

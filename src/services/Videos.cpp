@@ -56,10 +56,9 @@ void Videos::Awake() {
     videosWatched = stored::Clamped(keys::VideosWatched, 0, INT_MAX);
     faseBonusReady = IsMilestone(videosWatched);
     numLastVideo = Prefs::GetInt(keys::LastVideoEgg);
-    if (buttonPlayVideoClass) {
-        // A milestone already collected does not open its bonus stage twice.
-        if (faseBonusReady && videosWatched != numLastVideo) buttonPlayVideoClass->SetMakeZoom(true);
-    }
+    // A milestone already collected does not open its bonus stage twice.
+    openedOnBonus = faseBonusReady && videosWatched != numLastVideo;
+    if (buttonPlayVideoClass && openedOnBonus) buttonPlayVideoClass->SetMakeZoom(true);
     if (buttonPlay) {
         scaleButtonDefault = buttonPlay->transform().localScale().x;
         if (buttonPlayVideoClass) buttonPlayVideoClass->SetScaleButtonDefault(scaleButtonDefault);
@@ -116,21 +115,22 @@ void Videos::MakeFadeIn() {
     Tint(buttonBack, kFull);
 }
 
-// The play button is usable only while a video is there to show, unless the scene started at a
-// milestone (its next tap opens the bonus stage, which needs no video).
+// The play button looks as its tap would act: full while a video is there to show, or when the
+// scene opened on a milestone to collect (that tap opens the bonus stage, which needs no video);
+// dimmed otherwise. A milestone reached here still waits for a video (a fresh one when the last
+// load failed: it is asked for again, so the button lights when one comes).
 void Videos::CheckPlayButton() {
     SpriteRenderer* r = RendererOf(buttonPlay);
     if (!r) return;
-    if (testing || faseBonusReady) {
-        r->color = kFull;
-        return;
-    }
+    const bool bonus = testing || openedOnBonus;
+    bool usable = bonus;
     try {
-        const bool loaded = AdsController::RewardedIsLoaded();
-        if (loaded && r->color.a != 1) r->color = kFull;
-        else if (!loaded && r->color.a == 1) r->color = kDimmed;
+        if (!bonus && AdsController::RewardedLoadFailed()) AdsController::RequestRewarded();
+        usable = usable || AdsController::RewardedIsLoaded();
     } catch (...) {
     }
+    if (usable && r->color.a != 1) r->color = kFull;
+    else if (!usable && r->color.a == 1) r->color = kDimmed;
 }
 
 void Videos::UpdateTimePlaying() {

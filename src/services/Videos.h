@@ -59,6 +59,7 @@ private:
     ButtonPlayVideo* buttonPlayVideoClass = nullptr;
     bool showPanelBlack = true;
     bool faseBonusReady = false;
+    bool openedOnBonus = false;  // opened on a milestone not yet collected: its tap needs no video
     int videosWatched = 0;
     int numLastVideo = 0;
     engine::GameObject* videoNumber1 = nullptr;

@@ -278,6 +278,49 @@ TEST_F(VideosScene, AMilestoneReachedDuringTheVisitStillWaitsForAVideo) {
     EXPECT_EQ(e->ActiveSceneName(), "Videos");
 }
 
+// The milestone reached here with no video to follow: the scene asks for one again once a
+// second after each failed load, so the button lights as soon as the network has one, and its
+// tap then opens the bonus stage.
+TEST_F(VideosScene, AfterAFailedLoadTheSceneAsksAgainAndTheBonusButtonLights) {
+    ASSERT_NO_FATAL_FAILURE(Open(4, 0));
+    Settle();
+    network().SetFill(false);  // the load asked when this video closes fails
+    ASSERT_NO_FATAL_FAILURE(WatchOne());
+    ASSERT_TRUE(button->MakeZoom());
+    Seconds(3.2);
+    EXPECT_NEAR(ButtonAlpha(), 70 / 255.0f, 1e-6);
+    network().SetFill(true);  // nobody else asks: the scene must
+    Seconds(2.2);
+    EXPECT_EQ(ButtonAlpha(), 1.0f) << "the failed video was never asked for again";
+    ASSERT_NO_FATAL_FAILURE(Tap("ButtonPlay"));
+    Seconds(0.8);
+    EXPECT_EQ(store.GetInt(keys::VideoEgg), 5);
+    EXPECT_EQ(e->ActiveSceneName(), "Gameplay");
+}
+
+// The button's look is what its tap does, at every stored count: bright where a tap opens the
+// bonus stage or shows a video, dim where a tap does nothing.
+TEST_F(VideosScene, TheButtonIsBrightExactlyWhenATapDoesSomething) {
+    struct Case {
+        int watched, collected;
+        bool fill, bright;
+    } cases[] = {{15, 15, false, false},  // collected: a tap would want a video
+                 {15, 5, false, true},    // to collect: the tap opens the bonus stage
+                 {15, 15, true, true},    // collected, a video to show
+                 {7, 5, false, false},
+                 {7, 5, true, true}};
+    for (const Case& c : cases) {
+        ASSERT_NO_FATAL_FAILURE(Open(c.watched, c.collected, 10, "quorvia", c.fill));
+        Settle();
+        EXPECT_EQ(ButtonAlpha() == 1.0f, c.bright) << c.watched << "/" << c.collected << " fill " << c.fill;
+        ASSERT_NO_FATAL_FAILURE(Tap("ButtonPlay"));
+        Frames(2);
+        const bool acted = network().Showing() == Showing::Rewarded || button->ShowPanelBlack();
+        EXPECT_EQ(acted, c.bright) << c.watched << "/" << c.collected << " fill " << c.fill;
+        network().Close();
+    }
+}
+
 TEST_F(VideosScene, WithoutAVideoTheButtonIsDimAndTapsDoNothing) {
     ASSERT_NO_FATAL_FAILURE(Open(2, 0, 10, "quorvia", false));
     EXPECT_NEAR(ButtonAlpha(), 70 / 255.0f, 1e-6);  // dim from the start
