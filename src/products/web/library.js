@@ -8,7 +8,9 @@ mergeInto(LibraryManager.library, {
   // SDL sizes the canvas's backing store as the page's size times this. The game's art is
   // drawn for a 720 x 1280 view: past the density at which the letterboxed view holds that
   // many pixels a sharper screen only costs fill, so the ratio stops there.
+  // Drawing in software (no WebGL), SDL's picture is the page's size in page pixels.
   emscripten_get_device_pixel_ratio: function () {
+    if (Module.ztSoftware) return 1;
     var dpr = window.devicePixelRatio || 1;
     var w = window.innerWidth, h = window.innerHeight;
     if (!(w > 0 && h > 0)) return dpr;

@@ -2,6 +2,7 @@
 //   index.html        the page: loading screen, messages, the loader (page.js inlined); never cached for good
 //   sw.js             the service worker that keeps every file for later visits and offline play
 //   manifest.webmanifest, icon-192-H.png, icon-512-H.png   what a phone needs to install it
+//   loading-H.webp    the loading screen's picture
 //   game-H.js, game-H.wasm                                  the game
 //   menu-H.pack       everything the menu needs: fetched first, before the menu takes a tap
 //   rest-H.pack       every other asset: fetched in the background once the menu is up
@@ -99,6 +100,15 @@ for (const size of [192, 512]) {
   fs.rmSync(tmp);
 }
 
+// The loading screen's picture is the large icon as a WebP: a fifth of the bytes, fetched
+// while the page's first bytes matter most.
+{
+  const tmp = path.join(out, '.loading.webp');
+  execFileSync('cwebp', ['-quiet', '-q', '85', path.join(out, icons[512]), '-o', tmp]);
+  icons.loading = put('loading', '.webp', fs.readFileSync(tmp));
+  fs.rmSync(tmp);
+}
+
 const manifest = {
   name: title, short_name: title, description: `${title}: a game for young children`,
   start_url: './', scope: './', display: 'fullscreen', orientation: 'portrait',
@@ -110,11 +120,11 @@ const manifest = {
 };
 fs.writeFileSync(path.join(out, 'manifest.webmanifest'), JSON.stringify(manifest, null, 2) + '\n');
 
-const config = { title, js, wasm, wasmBytes: wasmBytes.length, packs, icon: icons[512] };
+const config = { title, js, wasm, wasmBytes: wasmBytes.length, packs, icons: [icons[192], icons[512], icons.loading] };
 const page = fs.readFileSync(path.join(here, 'page.js'), 'utf8');
 const html = fs.readFileSync(path.join(here, 'shell.html'), 'utf8')
   .replaceAll('@ZT_TITLE@', title).replaceAll('@ZT_THEME@', theme).replaceAll('@ZT_SKY@', sky)
-  .replaceAll('@ZT_ICON_SMALL@', icons[192]).replaceAll('@ZT_ICON@', icons[512])
+  .replaceAll('@ZT_ICON_SMALL@', icons[192]).replaceAll('@ZT_PICTURE@', icons.loading)
   .replace('@ZT_PAGE_SCRIPT@', () => `var ztPage = ${JSON.stringify(config)};\n${page}`);
 fs.writeFileSync(path.join(out, 'index.html'), html);
 

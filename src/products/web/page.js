@@ -68,6 +68,11 @@
     $('bar').setAttribute('aria-valuenow', String(percent));
   }
 
+  // Without WebGL SDL draws in software into the canvas at one pixel per page pixel
+  // (library.js): slower, but the game plays.
+  var probe = document.createElement('canvas');
+  var software = !(window.WebGLRenderingContext && (probe.getContext('webgl2') || probe.getContext('webgl')));
+
   var packs = ztPage.packs, startBytes = ztPage.wasmBytes + packs[0].bytes;
   var got = { wasm: 0, menu: 0 };
   var startProgress = function () { bar(got.wasm + got.menu, startBytes); };
@@ -107,6 +112,7 @@
       return {};
     },
     ztMenuPack: menu,
+    ztSoftware: software,
     ztNote: note,
     onAbort: function () { trouble('Something went wrong. Tap to start again.'); },
     ztSceneReady: function (name) {
@@ -137,7 +143,7 @@
   function keepShell() {
     if (!window.caches) return;
     caches.open(cacheName).then(function (c) {
-      return c.addAll(['./', ztPage.js, 'manifest.webmanifest', ztPage.icon]);
+      return c.addAll(['./', ztPage.js, 'manifest.webmanifest'].concat(ztPage.icons));
     }).catch(function () { /* as above */ });
   }
 
