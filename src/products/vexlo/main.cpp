@@ -1,3 +1,0 @@
-#include "products/ProductMain.h"
-
-int main(int argc, char** argv) { return RunProduct("vexlo", argc, argv); }
