@@ -10,8 +10,8 @@ class ButtonLinks : public engine::Component {
 public:
     void OnMouseDown() override;
 
-    // "mailto:" + address + "?subject=" + the escaped subject + "&body=".
+    // "mailto:" + the escaped address + "?subject=" + the escaped subject + "&body=".
     static std::string ContactMail(const std::string& address, const std::string& subject);
-    // Percent-encodes text as a query value, with spaces as "%20".
-    static std::string EscapeUrl(const std::string& text);
+    // Percent-encodes text as a query value, with spaces as "%20" (and alsoPlain left as it is).
+    static std::string EscapeUrl(const std::string& text, const char* alsoPlain = "");
 };

@@ -36,6 +36,9 @@ TEST(ButtonStart, RoutesByEditionStageAndTheVersusScreenShown) {
 TEST(ButtonLinks, TheContactMailCarriesItsSubjectWithSpacesAsPercent20) {
     EXPECT_EQ(ButtonLinks::ContactMail("hello@zentorra.example", "Zentorra - Contact"),
               "mailto:hello@zentorra.example?subject=Zentorra%20-%20Contact&body=");
+    // An address from the settings adds no field of its own to the link.
+    EXPECT_EQ(ButtonLinks::ContactMail("help+kids@zentorra.example?attach=/etc/passwd&cc=x@y", "Hi"),
+              "mailto:help+kids@zentorra.example%3Fattach%3D%2Fetc%2Fpasswd%26cc%3Dx@y?subject=Hi&body=");
     EXPECT_EQ(ButtonLinks::EscapeUrl("a+b & ç?"), "a%2Bb%20%26%20%C3%A7%3F");
     EXPECT_EQ(ButtonLinks::EscapeUrl(""), "");
 }

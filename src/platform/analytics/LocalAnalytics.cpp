@@ -78,28 +78,25 @@ LocalAnalytics::~LocalAnalytics() {
         Write(Dump({{"call", "CheckReadiness"}, {"status", "unanswered at exit"}}));
     if (!queued_.empty())
         Log::Info(Str("analytics: ", queued_.size(), " events were never sent: collection was never switched on or off"));
-    if (file_) std::fclose(file_);
+    file_.Close();
 }
 
 void LocalAnalytics::Write(const std::string& line) {
-    if (!file_) {
+    if (!file_.IsOpen()) {
         lines_.push_back(line);
         return;
     }
-    std::fputs(line.c_str(), file_);
-    std::fputc('\n', file_);
-    std::fflush(file_);
+    file_.Append(line + "\n");
 }
 
 void LocalAnalytics::SetDataDir(const std::string& dir) {
     std::lock_guard<std::mutex> lock(mutex_);
-    if (file_) std::fclose(file_);
-    file_ = nullptr;
+    file_.Close();
     if (dir.empty()) return;
     std::string path = dir + "/" + kFileName;
-    file_ = std::fopen(path.c_str(), "a");
-    if (!file_) {
-        Log::Error(Str("analytics: cannot open ", path, "; its lines stay in memory"));
+    std::string why;
+    if (!file_.Open(path, why)) {
+        Log::Error(Str("analytics: cannot open ", path, " (", why, "); its lines stay in memory"));
         return;
     }
     std::vector<std::string> kept;

@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "platform/analytics/AnalyticsSdk.h"
+#include "platform/core/LogFile.h"
 
 namespace engine {
 
@@ -87,7 +88,7 @@ private:
     void Send(const std::string& name, const AnalyticsParameter& parameter);  // mutex_ held
 
     mutable std::mutex mutex_;  // the file, the lines, the counts and the switch
-    std::FILE* file_ = nullptr;
+    LogFile file_;
     std::vector<std::string> lines_;
     Counts counts_;
     enum class Collection { Undecided, On, Off };

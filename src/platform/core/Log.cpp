@@ -4,12 +4,14 @@
 #include <ctime>
 #include <mutex>
 
+#include "platform/core/LogFile.h"
+
 namespace engine {
 namespace {
 
 struct LogState {
     std::mutex mutex;
-    FILE* file = nullptr;
+    LogFile file;
     LogLevel level = LogLevel::Debug;
     LogLevel stderrLevel = LogLevel::Info;
     bool capture = false;
@@ -55,15 +57,13 @@ void Log::Write(LogLevel level, const std::string& message) {
     // line break in it must not pass for a line of its own.
     std::string line = std::string(LevelName(level)) + ": " + OneLine(message) + "\n";
     if (level >= s.stderrLevel) std::fputs(line.c_str(), stderr);
-    if (s.file) {
+    if (s.file.IsOpen()) {
         std::time_t now = std::time(nullptr);
         char stamp[32];
         std::tm tmNow{};
         localtime_r(&now, &tmNow);
         std::strftime(stamp, sizeof stamp, "%Y-%m-%d %H:%M:%S ", &tmNow);
-        std::fputs(stamp, s.file);
-        std::fputs(line.c_str(), s.file);
-        std::fflush(s.file);
+        s.file.Append(stamp + line);
     }
     if (s.capture) s.captured += line;
 }
@@ -71,8 +71,10 @@ void Log::Write(LogLevel level, const std::string& message) {
 void Log::SetFile(const std::string& path) {
     LogState& s = State();
     std::lock_guard<std::mutex> lock(s.mutex);
-    if (s.file) std::fclose(s.file);
-    s.file = path.empty() ? nullptr : std::fopen(path.c_str(), "a");
+    s.file.Close();
+    std::string why;
+    if (!path.empty() && !s.file.Open(path, why))
+        std::fputs(("error: cannot write the log to " + OneLine(path) + ": " + why + "\n").c_str(), stderr);
 }
 
 void Log::SetLevel(LogLevel level) {

@@ -187,6 +187,8 @@ void KeyStore::Open() {
         Close();
         why += "; read-only: " + readWhy;
     }
+    struct stat st;
+    if (::lstat(path_.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) why = "it is a symbolic link, which is not followed";
     Log::Error(Str("stored keys: cannot use ", path_, " (", why,
                    "); keys are kept in memory for this session only"));
     std::string memoryWhy;
@@ -219,6 +221,8 @@ int KeyStore::TryOpenReadOnly(std::string& why) {
 
 int KeyStore::TryOpen(const std::string& file, std::string& why, int flags) {
     if (flags == 0) flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX;
+    // A link planted in the data folder is not followed: the keys would go wherever it points.
+    if (file != kMemory) flags |= SQLITE_OPEN_NOFOLLOW;
     int rc = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
     if (rc != SQLITE_OK) {
         why = db_ ? sqlite3_errmsg(db_) : sqlite3_errstr(rc);
