@@ -19,6 +19,7 @@
 #include "platform/headless/PlaytestScript.h"
 #include "platform/sdl/SdlBackend.h"
 #include "platform/store/KeyStore.h"
+#include "platform/store/StoreNotice.h"
 #include "puzzle/PuzzleScriptCommands.h"
 #include "state/GameComponents.h"
 #include "state/GameManager.h"
@@ -148,6 +149,13 @@ int RunProduct(const std::string& product, int argc, char** argv) {
     eo.seed = o.seedGiven ? o.seed : std::random_device{}();
     eo.store = &store;
     Engine engine(eo);
+    // A full disk is told to the player once, over whatever scene is up.
+    StoreNotice notice(store, engine);
+    struct OverlayUp {
+        Overlay* overlay;
+        ~OverlayUp() { Overlays::Remove(overlay); }
+    } noticeUp{&notice};
+    Overlays::Add(&notice);
     RegisterGameComponents();
     GameManager::SetEditionSettings(product);
     if (!engine.LoadSceneNow("Splash")) {

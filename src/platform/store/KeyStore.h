@@ -60,6 +60,11 @@ public:
         std::lock_guard<std::mutex> lock(mutex_);
         return !unsaved_.empty();
     }
+    // Whether a write of this session could not be saved at some point (the player is told).
+    bool SaveFailed() const {
+        std::lock_guard<std::mutex> lock(mutex_);
+        return unsavedReported_;
+    }
 
     // Test builds watch each commit at three points (the kill tests end the process there);
     // the game sets no watcher. Inside: the first change is written, the rest and the

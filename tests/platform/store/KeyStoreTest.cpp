@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "platform/core/Log.h"
+#include "support/SmallDisk.h"
 
 namespace {
 
@@ -619,34 +620,6 @@ TEST_F(KeyStoreTest, AKeyNameWithALineBreakStaysOnItsOwnLogLine) {
     EXPECT_EQ(lines, 1u) << text;
     EXPECT_NE(text.find("\"25\\n2027-01-01 10:00:00 error: forged\\r\""), std::string::npos) << text;
 }
-
-// A small tmpfs of its own inside the test's folder (we may mount here as root; elsewhere the
-// tests that need one are skipped). Unmounted when it goes.
-struct SmallDisk {
-    std::string dir;
-    bool mounted = false;
-    SmallDisk(const std::string& at, const char* size) : dir(at) {
-        fs::create_directories(dir);
-        mounted = std::system(("mount -t tmpfs -o size=" + std::string(size) + " tmpfs '" + dir + "' 2>/dev/null").c_str()) == 0;
-    }
-    ~SmallDisk() {
-        if (mounted) std::system(("umount '" + dir + "' 2>/dev/null").c_str());
-    }
-    bool Remount(const char* how) { return std::system(("mount -o remount," + std::string(how) + " '" + dir + "'").c_str()) == 0; }
-    // Fills it to the last byte.
-    void Fill() {
-        std::ofstream filler(dir + "/filler", std::ios::binary);
-        std::string block(4096, 'x');
-        while (filler.write(block.data(), static_cast<std::streamsize>(block.size()))) {}
-        filler.close();
-        std::ofstream last(dir + "/filler-small", std::ios::binary);
-        while (last.put('x')) {}
-    }
-    void Free() {
-        fs::remove(dir + "/filler");
-        fs::remove(dir + "/filler-small");
-    }
-};
 
 std::size_t Count(const std::string& text, const std::string& what) {
     std::size_t n = 0;
