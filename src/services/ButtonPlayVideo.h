@@ -3,6 +3,7 @@
 // and 3 s after the last one, asks for a rewarded video, shown on the next fixed step; a video
 // watched to its reward adds one to the count. At a milestone the button pulses with its own
 // sound, and its next tap fades to black and opens the bonus stage with "VIDEOEGG" = the count.
+#include "frontend/CueSource.h"
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -10,7 +11,7 @@ class GameObject;
 }
 class StageNumbers;
 
-class ButtonPlayVideo : public engine::Component {
+class ButtonPlayVideo : public engine::Component, public CueSource {
     ZT_COMPONENT(ButtonPlayVideo)
 public:
     void Awake() override;
@@ -37,6 +38,8 @@ public:
     static void ShowCount(int count, StageNumbers* const (&places)[3], engine::GameObject* group);
 
     bool MakeZoom() const { return makeZoom; }
+    // "bonus" while it pulses: its next tap opens a bonus stage.
+    int CueLevel(const std::string& what) const override { return what == "bonus" && makeZoom ? 1 : 0; }
     void SetMakeZoom(bool value) { makeZoom = value; }
     float ScaleButtonDefault() const { return scaleButtonDefault; }
     void SetScaleButtonDefault(float value) { scaleButtonDefault = value; }

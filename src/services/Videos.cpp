@@ -1,5 +1,7 @@
 #include "services/Videos.h"
 
+#include <cstdlib>
+
 #include "creature/StageNumbers.h"
 #include "frontend/FadeSteps.h"
 #include "platform/app/Application.h"
@@ -70,6 +72,12 @@ void Videos::Awake() {
     if (videoNumber2Class) videoNumber2Class->numeroEscolhido = -1;
     if (videoNumber3Class) videoNumber3Class->numeroEscolhido = -1;
     AjustaNumeros();
+}
+
+int Videos::CueLevel(const std::string& what) const {
+    if (what.compare(0, 3, "got") != 0) return 0;
+    const int milestone = std::atoi(what.c_str() + 3);
+    return milestone > 0 && numLastVideo >= milestone ? 1 : 0;
 }
 
 void Videos::ChooseBackground() {

@@ -10,6 +10,7 @@
 // the banner comes and the back button is enabled; from then on, once a second, the play button
 // is enabled only while a video is loaded (always, at a milestone the scene started with).
 #include "collection/SceneExit.h"
+#include "frontend/CueSource.h"
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -19,7 +20,7 @@ struct Sprite;
 class ButtonPlayVideo;
 class StageNumbers;
 
-class Videos : public engine::Component, public SceneExit {
+class Videos : public engine::Component, public SceneExit, public CueSource {
     ZT_COMPONENT(Videos)
 public:
     void Awake() override;
@@ -28,6 +29,9 @@ public:
     void Bind(engine::Fields& f) override;
 
     void ChooseBackground();
+    // "got5", "got15" ... "got100" once that milestone's bonus stage has been collected (the last
+    // collected milestone and all before it).
+    int CueLevel(const std::string& what) const override;
     bool IsFaseBonusReady() const { return faseBonusReady; }
     void AjustaNumeros();
     void MakeFadeIn();

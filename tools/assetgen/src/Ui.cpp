@@ -365,6 +365,27 @@ void drawToolMark(cairo_t* cr, int w, int h) {
     cairo_stroke(cr);
 }
 
+// A collected medal's mark: a green disc with a white tick.
+void drawCollected(cairo_t* cr, int s) {
+    const double c = s / 2.0;
+    cairo_arc(cr, c, c + 2, c - 6, 0, 2 * M_PI);
+    setColor(cr, hex(0x2e1d45), 0.3);
+    cairo_fill(cr);
+    cairo_arc(cr, c, c - 1, c - 7, 0, 2 * M_PI);
+    setColor(cr, hex(0x49c25a));
+    cairo_fill_preserve(cr);
+    setColor(cr, hex(0xffffff));
+    cairo_set_line_width(cr, 6);
+    cairo_stroke(cr);
+    cairo_move_to(cr, s * 0.28, s * 0.52);
+    cairo_line_to(cr, s * 0.44, s * 0.68);
+    cairo_line_to(cr, s * 0.73, s * 0.34);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, s * 0.12);
+    cairo_stroke(cr);
+}
+
 // ---- small effects ----
 
 void drawStar(cairo_t* cr, double s, Rgb color, bool face) {
@@ -535,6 +556,7 @@ void addUiJobs(std::vector<Job>& jobs, Output& out) {
     addPicture(jobs, out, "Sprites/UI/PanelStage", 620, 760, [](cairo_t* cr) { drawStagePanel(cr, 620, 760); });
     addPicture(jobs, out, "Sprites/UI/PanelTools", 600, 820, [](cairo_t* cr) { drawToolsPanel(cr, 600, 820); });
     addPicture(jobs, out, "Sprites/UI/ToolMark", 164, 142, [](cairo_t* cr) { drawToolMark(cr, 164, 142); });
+    addPicture(jobs, out, "Sprites/UI/Collected", 96, 96, [](cairo_t* cr) { drawCollected(cr, 96); });
     addPicture(jobs, out, "Sprites/UI/ProgressBarBack", 420, 60, [](cairo_t* cr) { drawProgressBack(cr, 420, 60); });
     addPicture(jobs, out, "Sprites/UI/ProgressBarFill", 66, 40, [](cairo_t* cr) { drawProgressFill(cr, 66, 40); });
     addPicture(jobs, out, "Sprites/UI/ProgressBarEnd", 96, 96, [](cairo_t* cr) { drawStar(cr, 96, hex(0xffd23a), true); });
