@@ -38,6 +38,24 @@ const menuAssets = [
   /^sprites\.json$/, /^creatures\.json$/, /^Sounds\/Music\/Menu$/, /^Sounds\/UI\//,
   /^Sprites\/Backgrounds\/(Day|Night)$/, /^Sprites\/Effects\/LightRays$/, /^Sprites\/UI\//, /^Sprites\/Ads\//,
 ];
+// And every picture and sound that the menu's scene, or a prefab it places, names: a new one
+// put there is in the menu's pack without anyone listing it.
+function namedBy(file, seen = new Set()) {
+  const names = new Set();
+  if (seen.has(file) || !fs.existsSync(file)) return names;
+  seen.add(file);
+  (function walkJson(v) {
+    if (typeof v === 'string') {
+      if (/^(Sprites|Sounds)\//.test(v)) names.add(v);
+      const prefab = /^Prefabs\/(.+)$/.exec(v);
+      if (prefab) for (const n of namedBy(path.join(sources, 'prefabs', `${prefab[1]}.json`), seen)) names.add(n);
+    } else if (v && typeof v === 'object') {
+      Object.values(v).forEach(walkJson);
+    }
+  })(JSON.parse(fs.readFileSync(file, 'utf8')));
+  return names;
+}
+const menuNamed = namedBy(path.join(sources, 'scenes', 'Splash.json'));
 // The colours of the page around the game: the menu's sky.
 const theme = '#4fb3e8', sky = '#bfe6fa';
 
@@ -75,7 +93,7 @@ for (const rel of walk(sources)) menu.push({ path: `/assets/${rel}`, bytes: fs.r
 for (const rel of walk(generated)) {
   const entry = { path: `/assets-generated/${rel}`, bytes: fs.readFileSync(path.join(generated, rel)) };
   const bare = rel.replace(/\.[^./]+$/, '');
-  (menuAssets.some((re) => re.test(bare)) ? menu : rest).push(entry);
+  (menuAssets.some((re) => re.test(bare)) || menuNamed.has(bare) ? menu : rest).push(entry);
 }
 const packs = [
   { url: put('menu', '.pack', pack(menu)), files: menu.length },
