@@ -2,6 +2,7 @@
 #include "cards/Cards.h"
 
 #include <algorithm>
+#include <iterator>
 #include <optional>
 #include <string>
 
@@ -130,7 +131,7 @@ void Cards::Start() {
     numVideo = stored::Milestone(keys::VideoEgg);
     const bool cardEdition = CardEdition();
     if (numVideo <= 0 && cardEdition) {
-        for (int i = 0; i < 4; ++i) {
+        for (int i = 0; i < 5; ++i) {
             GameObject* d = GameObject::Find("LevelNumber" + std::to_string(i + 1));
             levelNumber[i] = d ? d->GetComponent<StageNumbers>() : nullptr;
         }
@@ -198,14 +199,16 @@ void Cards::StartVariables() {
 }
 
 void Cards::ShowLevelNumber() {
-    StageNumbers::ShowNumber(levelNumber, numeroFase);
+    StageNumbers::ShowWhole(levelNumber, numeroFase);
     // The digits stand right after the "Level" label whatever their count: the group moves
     // left by one digit for every place the level does not reach.
+    const int kPlaces = static_cast<int>(std::size(levelNumber));
     int places = 1;
-    for (int n = numeroFase; n > 9 && places < 4; n /= 10) ++places;
+    for (int n = numeroFase; n > 9 && places < kPlaces; n /= 10) ++places;
     if (levelDigits) {
         Vector3 p = levelDigits->transform().localPosition();
-        levelDigits->transform().SetLocalPosition({levelDigitsX - kDigitWidth * float(4 - places), p.y, p.z});
+        levelDigits->transform().SetLocalPosition(
+            {levelDigitsX - kDigitWidth * float(kPlaces - places), p.y, p.z});
     }
 }
 

@@ -163,7 +163,7 @@ private:
     engine::GameObject* panelBlack = nullptr;
     engine::GameObject* levelObjects = nullptr;
     engine::GameObject* levelDigits = nullptr;
-    StageNumbers* levelNumber[4] = {};
+    StageNumbers* levelNumber[5] = {};
     engine::GameObject* progressBar = nullptr;
     ProgressBar* progressBarClass = nullptr;
     engine::GameObject* buttonBack = nullptr;

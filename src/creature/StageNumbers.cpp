@@ -26,8 +26,9 @@ void StageNumbers::FixedUpdate() {
     numeroOld = numeroEscolhido;
 }
 
-void StageNumbers::ShowNumber(StageNumbers* const (&places)[4], int n) {
+void StageNumbers::ShowNumber(StageNumbers* const* places, std::size_t count, int n, bool whole) {
     std::string t = std::to_string(n < 0 ? 0 : n);
-    for (std::size_t i = 0; i < 4; ++i)
+    if (whole && t.size() > count) t.assign(count, '9');
+    for (std::size_t i = 0; i < count; ++i)
         if (places[i]) places[i]->numeroEscolhido = i < t.size() ? t[t.size() - 1 - i] - '0' : -1;
 }

@@ -1,6 +1,8 @@
 #pragma once
 // One digit of a counter: shows numeroEscolhido 0 to 9, or nothing for -1. Several side by
 // side make the stage, level, coin and tap counters; their owner writes each place's digit.
+#include <cstddef>
+
 #include "platform/core/Component.h"
 
 namespace engine {
@@ -15,9 +17,19 @@ public:
     void FixedUpdate() override;
     void Bind(engine::Fields& f) override;
 
-    // A counter of four places, units first: each place shows its digit of n, the places n
+    // A counter of N places, units first: each place shows its digit of n, the places n
     // does not reach show nothing. Missing places are skipped.
-    static void ShowNumber(StageNumbers* const (&places)[4], int n);
+    template <std::size_t N>
+    static void ShowNumber(StageNumbers* const (&places)[N], int n) {
+        ShowNumber(places, N, n, false);
+    }
+    // The same for a number that must never be cut (a level): one too long for the places
+    // shows as the largest they hold.
+    template <std::size_t N>
+    static void ShowWhole(StageNumbers* const (&places)[N], int n) {
+        ShowNumber(places, N, n, true);
+    }
+    static void ShowNumber(StageNumbers* const* places, std::size_t count, int n, bool whole);
 
     // The digit to show from the next fixed step: 0 to 9, or -1 for none; others change nothing.
     int numeroEscolhido = 0;

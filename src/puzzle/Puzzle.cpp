@@ -85,7 +85,7 @@ void Puzzle::Awake() {
     numVideo = stored::Milestone(keys::VideoEgg);
     levelObjects = GameObject::Find("LevelObjects");
     if (PuzzleEdition() && numVideo <= 0) {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 5; ++i)
             if (GameObject* d = GameObject::Find("LevelNumber" + std::to_string(i + 1)))
                 levelNumbers[i] = d->GetComponent<StageNumbers>();
     } else if (levelObjects) {
@@ -302,7 +302,7 @@ void Puzzle::StartVariables() {
 
 void Puzzle::AtualizaContadorLevels() {
     if (numVideo > 0) return;
-    StageNumbers::ShowNumber(levelNumbers, numeroFase);
+    StageNumbers::ShowWhole(levelNumbers, numeroFase);
 }
 
 void Puzzle::UpdateTimePlaying() {

@@ -92,7 +92,7 @@ public:
     engine::GameObject* zrbPartes[9] = {};   // "ZorblinParteP01" ... "ZorblinParteP09"
     engine::GameObject* numbers[6] = {};     // the tries digits "Number0" ... "Number5"
     engine::GameObject* levelObjects = nullptr;
-    StageNumbers* levelNumbers[4] = {};      // "LevelNumber1" ... units first
+    StageNumbers* levelNumbers[5] = {};      // "LevelNumber1" ... units first
     engine::GameObject* buttonPlayPuzzle = nullptr;
     engine::GameObject* zorblinGrupo = nullptr;
     Zorblin* zorblinGrupoClass = nullptr;

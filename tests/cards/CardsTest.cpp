@@ -115,16 +115,20 @@ TEST_F(CardBoard, TheLevelDigitsShowTheStoredLevelRightAfterTheLabel) {
     struct Case {
         int stored;  // -1: no key
         int level;
-        int digits[4];  // LevelNumber1 ... 4
+        int digits[5];  // LevelNumber1 ... 5
         int shiftedPlaces;
     };
+    // Five places; a level too long for them shows as the largest they hold.
     const Case cases[] = {
-        {-1, 1, {1, -1, -1, -1}, 3},
-        {0, 1, {1, -1, -1, -1}, 3},
-        {7, 7, {7, -1, -1, -1}, 3},
-        {1234, 1234, {4, 3, 2, 1}, 0},
-        {56, 56, {6, 5, -1, -1}, 2},
+        {-1, 1, {1, -1, -1, -1, -1}, 4},
+        {0, 1, {1, -1, -1, -1, -1}, 4},
+        {7, 7, {7, -1, -1, -1, -1}, 4},
+        {1234, 1234, {4, 3, 2, 1, -1}, 1},
+        {56, 56, {6, 5, -1, -1, -1}, 3},
+        {12345, 12345, {5, 4, 3, 2, 1}, 0},
+        {123456, 123456, {9, 9, 9, 9, 9}, 0},
     };
+    const float digitsX = 0.05f;  // the group's place in the scene, for five digits
     for (const Case& c : cases) {
         SCOPED_TRACE(c.stored);
         if (c.stored >= 0) store.SetInt(keys::NumeroFase, c.stored);
@@ -132,10 +136,10 @@ TEST_F(CardBoard, TheLevelDigitsShowTheStoredLevelRightAfterTheLabel) {
         Cards* b = Open(Edition::Card);
         ASSERT_NE(b, nullptr);
         EXPECT_EQ(b->numeroFase, c.level);
-        for (int place = 1; place <= 4; ++place) EXPECT_EQ(Digit(place), c.digits[place - 1]) << place;
-        // The highest digit shown always stands where LevelNumber4 stands for four digits.
+        for (int place = 1; place <= 5; ++place) EXPECT_EQ(Digit(place), c.digits[place - 1]) << place;
+        // The highest digit shown always stands where LevelNumber5 stands for five digits.
         const float x = GameObject::Find("LevelDigits")->transform().localPosition().x;
-        EXPECT_NEAR(x, -0.35f * float(c.shiftedPlaces), 1e-4);
+        EXPECT_NEAR(x, digitsX - 0.35f * float(c.shiftedPlaces), 1e-4);
     }
 }
 

@@ -168,7 +168,8 @@ TEST_F(StoredValues, ALevelBelowOneReadsAsOneAndTheTopLevelStaysTheTop) {
             e->Frame(1.0 / 60);  // the digits take their pictures on their next step
             EXPECT_EQ(Level(*g), c.level);
             auto* digit = GameObject::Find("LevelNumber1")->GetComponent<StageNumbers>();
-            EXPECT_EQ(digit->numeroEscolhido, c.level % 10);
+            // A level longer than the five places shows as 99999.
+            EXPECT_EQ(digit->numeroEscolhido, c.level > 99999 ? 9 : c.level % 10);
             if (c.level < 10) {
                 EXPECT_EQ(GameObject::Find("LevelNumber2")->GetComponent<StageNumbers>()->numeroEscolhido, -1);
             }
