@@ -1,5 +1,7 @@
 // The product in a real window under Xvfb, as a player's machine runs it where vsync does not
-// hold the frames back: frames and CPU per second of a window left on the menu. Each figure is
+// hold the frames back: frames and CPU per second of a window left on the menu; the peak memory
+// of a tour of Quorvia G2's collection book, every page and back, and its page turns' frame
+// times (clicks by xdotool; the window logs every frame over 33 ms). Each figure is
 // measured for this build and, when ZT_BEFORE_PRODUCTS names another build's product folder,
 // for that build in the same run, one after the other ("now" and "before").
 #include <benchmark/benchmark.h>
@@ -14,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <algorithm>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -100,7 +103,40 @@ double LoggedFrameRate(const std::string& dataDir) {
     return rate;
 }
 
-// The menu, left alone for `seconds` after a second and a half to settle.
+long PeakRssKb(pid_t pid) {
+    std::ifstream in("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::stol(line.substr(6));
+    return -1;
+}
+
+void Click(const std::string& window, int x, int y) {
+    Wait(Spawn({"xdotool", "mousemove", "--window", window, std::to_string(x), std::to_string(y), "click", "1"}, "/dev/null"));
+}
+
+std::string FindWindow(const std::string& title, const std::string& dir) {
+    for (int i = 0; i < 100; ++i) {
+        Wait(Spawn({"xdotool", "search", "--onlyvisible", "--name", title}, dir + "/window.txt"));
+        std::ifstream in(dir + "/window.txt");
+        std::string id;
+        if (std::getline(in, id) && !id.empty()) return id;
+        std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    }
+    return "";
+}
+
+// The consent question of a first visit answered "No" by clicks (that visit shows no
+// advertising, so nothing covers the menu).
+void AnswerConsent(const std::string& window) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    Click(window, 371, 649);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1000));
+    Click(window, 270, 650);  // "OK" under the answer's words
+}
+
+// The menu, left alone for `seconds` after its consent question is answered and a second and
+// a half to settle.
 void BM_IdleMenuWindow(benchmark::State& state, bool before) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string products = Products(before);
@@ -114,12 +150,13 @@ void BM_IdleMenuWindow(benchmark::State& state, bool before) {
     double cores = 0, rate = 0, xvfbCores = 0;
     for (auto _ : state) {
         const std::string dir = FreshDataDir();
-        // A player who has answered the consent question and seen the tutorial.
+        // A player who has seen the tutorial, on a first visit.
         std::FILE* script = std::fopen((dir + "/setup.play").c_str(), "w");
-        std::fputs("set-key string GDPR 0\nset-key int Tutorial 1\n", script);
+        std::fputs("set-key int Tutorial 1\n", script);
         std::fclose(script);
         Wait(Spawn({products + "/quorvia", "--headless", "--data-dir", dir, "--script", dir + "/setup.play"}, "/dev/null"));
         const pid_t game = Spawn({products + "/quorvia", "--data-dir", dir}, dir + "/out.txt");
+        AnswerConsent(FindWindow("Quorvia", dir));
         std::this_thread::sleep_for(std::chrono::milliseconds(1500));
         const auto start = std::chrono::steady_clock::now();
         const double cpu0 = CpuSeconds(game), xvfb0 = CpuSeconds(display.pid);
@@ -138,11 +175,70 @@ void BM_IdleMenuWindow(benchmark::State& state, bool before) {
     state.counters["xvfb_cores"] = xvfbCores;
 }
 
+// The book of a player who has found every creature: opened from the menu, each of its sixteen
+// pages turned to and then back to the first, half a second a page.
+void BM_BookTourWindow(benchmark::State& state, bool before) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    const std::string products = Products(before);
+    VirtualDisplay display;
+    if (!display.Ok()) {
+        state.SkipWithError("no Xvfb");
+        return;
+    }
+    setenv("DISPLAY", display.name.c_str(), 1);
+    double peakMb = 0, slowest = 0, slow = 0, turns = 0;
+    for (auto _ : state) {
+        const std::string dir = FreshDataDir();
+        std::ofstream setup(dir + "/setup.play");
+        setup << "set-key int Tutorial 1\n";
+        for (int n = 1; n <= 250; ++n) setup << "set-key string " << n << " true\n";
+        setup.close();
+        Wait(Spawn({products + "/quorvia-g2", "--headless", "--data-dir", dir, "--script", dir + "/setup.play"}, "/dev/null"));
+        const pid_t game = Spawn({products + "/quorvia-g2", "--data-dir", dir}, dir + "/out.txt");
+        const std::string window = FindWindow("Quorvia G2", dir);
+        AnswerConsent(window);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+        // The window is 540 x 960 on Xvfb's screen: three quarters of the view's pixels.
+        Click(window, 412, 750);  // the book's button on the menu
+        std::this_thread::sleep_for(std::chrono::milliseconds(2500));
+        for (int side : {450, 90}) {  // the right arrow 15 times, then the left
+            for (int i = 0; i < 15; ++i) {
+                Click(window, side, 750);
+                std::this_thread::sleep_for(std::chrono::milliseconds(500));
+            }
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        peakMb = static_cast<double>(PeakRssKb(game)) / 1024.0;
+        kill(game, SIGTERM);
+        Wait(game);
+        // The turns' frames: those of the book after its first half second.
+        std::ifstream log(dir + "/game.log");
+        std::string line;
+        static const std::regex pattern("took ([0-9.]+) ms \\(Almanix, its frame ([0-9]+)\\)");
+        std::smatch m;
+        slowest = 0, slow = 0;
+        while (std::getline(log, line)) {
+            if (!std::regex_search(line, m, pattern) || std::stol(m[2]) <= 30) continue;
+            slowest = std::max(slowest, std::stod(m[1]));
+            ++slow;
+        }
+        turns = 30;
+        if (LoggedFrameRate(dir) < 0) state.SkipWithError("the window logged no frame count");
+        std::filesystem::remove_all(dir);
+    }
+    state.counters["peak_MB"] = peakMb;
+    state.counters["turns"] = turns;
+    state.counters["turn_frames_over_33ms"] = slow;
+    state.counters["slowest_turn_frame_ms"] = slowest;
+}
+
 const bool registered = [] {
     for (bool before : {false, true}) {
         if (Products(before).empty()) continue;
         const std::string label = before ? "before" : "now";
         benchmark::RegisterBenchmark(("BM_IdleMenuWindow/" + label).c_str(), BM_IdleMenuWindow, before)
+            ->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
+        benchmark::RegisterBenchmark(("BM_BookTourWindow/" + label).c_str(), BM_BookTourWindow, before)
             ->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
     }
     return true;

@@ -18,6 +18,7 @@
 #include "platform/headless/BotPlayer.h"
 #include "platform/headless/PlaytestScript.h"
 #include "platform/sdl/SdlBackend.h"
+#include "platform/sdl/SdlRenderer.h"
 #include "platform/store/KeyStore.h"
 #include "platform/store/StoreNotice.h"
 #include "puzzle/PuzzleScriptCommands.h"
@@ -132,6 +133,7 @@ int RunProduct(const std::string& product, int argc, char** argv) {
         std::cout << LaunchUsage(product);
         return 0;
     }
+    if (o.pictureBudgetMb > 0) SdlRenderer::SetPictureBudget(static_cast<std::size_t>(o.pictureBudgetMb) << 20);
     std::string dataDir = PrepareDataDir(o, error);
     if (dataDir.empty()) {
         std::cerr << product << ": " << error << "\n";

@@ -67,6 +67,10 @@ bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& o, std
             o.frames = n;
         } else if (a == "--screenshot") {
             if (!value(o.screenshot)) return false;
+        } else if (a == "--picture-budget") {
+            if (!value(v)) return false;
+            if (!ParseLong(v, 8, 65536, n)) return error = "--picture-budget: expected 8 to 65536 (MB), got " + v, false;
+            o.pictureBudgetMb = static_cast<int>(n);
         } else {
             error = "unknown option " + a;
             return false;
@@ -79,7 +83,7 @@ bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& o, std
 std::string LaunchUsage(const std::string& product) {
     return "usage: " + product +
            " [--headless] [--data-dir DIR] [--seed N] [--clock \"YYYY-MM-DD HH:MM\"] [--fps N]\n"
-           "       [--script FILE|-] [--frames N] [--screenshot FILE] [--fresh-data]\n";
+           "       [--script FILE|-] [--frames N] [--screenshot FILE] [--fresh-data] [--picture-budget MB]\n";
 }
 
 std::string PrepareDataDir(const LaunchOptions& o, std::string& error) {

@@ -1,7 +1,7 @@
 #pragma once
 // The command line of every product:
 //   --headless  --data-dir DIR  --seed N  --clock "YYYY-MM-DD HH:MM"  --fps N
-//   --script FILE|-  --frames N  --screenshot FILE  --fresh-data
+//   --script FILE|-  --frames N  --screenshot FILE  --fresh-data  --picture-budget MB
 #include <cstdint>
 #include <string>
 
@@ -22,6 +22,7 @@ struct LaunchOptions {
     long frames = -1;  // headless without a script: how many frames to run
     std::string screenshot;
     bool freshData = false;  // start from an empty store (tests)
+    int pictureBudgetMb = 0;  // the pictures a renderer keeps; 0: the back end's default
     bool help = false;
 };
 

@@ -30,6 +30,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Overlay.h"
 #include "platform/sdl/PictureCheck.h"
+#include "platform/sdl/PictureCache.h"
 #include "platform/sdl/PngCodec.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlRenderer.h"
@@ -126,7 +127,9 @@ public:
     ~WindowLoop() {
         const double seconds = Seconds(SDL_GetPerformanceCounter() - started_);
         Log::Info(Str("window: ", frames_, " frames in ", seconds, " s (", seconds > 0 ? frames_ / seconds : 0.0,
-                      " a second), ", pacer_.Timed() ? "paced by a timer" : "paced by presenting"));
+                      " a second), ", pacer_.Timed() ? "paced by a timer" : "paced by presenting", "; pictures kept ",
+                      drawer_.PictureBytes() >> 20, " MB as textures and ", PictureCache::Shared().Bytes() >> 20,
+                      " MB decoded, ", drawer_.PicturesLetGo(), " let go"));
     }
 
     // False once the window is closed.
@@ -165,6 +168,7 @@ public:
             }
         }
         ++frames_;
+        NoteSlowFrame(Seconds(SDL_GetPerformanceCounter() - now));
 #ifndef __EMSCRIPTEN__
         const double wait = pacer_.AfterPresent(Seconds(SDL_GetPerformanceCounter() - started_));
         if (wait > 0) std::this_thread::sleep_for(std::chrono::duration<double>(wait));
@@ -173,6 +177,16 @@ public:
     }
 
 private:
+    // A frame that took longer than two refreshes is a hitch a player sees: the log names it,
+    // with its scene and how many frames into the scene it came.
+    void NoteSlowFrame(double seconds) {
+        if (engine_.ActiveSceneName() != scene_) scene_ = engine_.ActiveSceneName(), sceneFrames_ = 0;
+        ++sceneFrames_;
+        if (seconds > kSlowFrame)
+            Log::Info(Str("window: frame ", frames_, " took ", seconds * 1000, " ms (", scene_, ", its frame ", sceneFrames_, ")"));
+    }
+    static constexpr double kSlowFrame = 0.033;
+
     Engine& engine_;
     SDL_Renderer* renderer_;
     SdlRenderer drawer_;
@@ -187,6 +201,8 @@ private:
     Uint64 last_ = SDL_GetPerformanceCounter();
     Uint64 started_ = last_;
     long frames_ = 0;
+    std::string scene_;
+    long sceneFrames_ = 0;
     bool running_ = true;
 };
 
@@ -238,6 +254,9 @@ int RunWindow(Engine& engine, const LaunchOptions& options, const std::string& d
         return 1;
     }
     SDL_SetWindowMinimumSize(window, 180, 320);
+    // The window keeps its pictures as textures: decoded pixels wait in the cache only until
+    // they become one, or for a picture decoded ahead.
+    PictureCache::Shared().SetBudget(SdlRenderer::PictureBudget() / 4);
     SDL_RenderSetLogicalSize(renderer, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight));
     SDL_DisplayMode mode{};
     const double refresh = SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window)), &mode) == 0 ? mode.refresh_rate : 0;

@@ -1,11 +1,9 @@
 #include "platform/sdl/SdlRenderer.h"
 
-#include <SDL_image.h>
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <cmath>
 #include <unordered_map>
+#include <utility>
 
 #include "platform/core/Log.h"
 #include "platform/render/Camera.h"
@@ -31,42 +29,9 @@ Vector2 Bilinear(const Vector2 (&c)[4], float s, float t) {
 
 Uint8 ToByte(float v) { return static_cast<Uint8>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f)); }
 
-// Decoded pictures, shared by every renderer of the run (the window's, each screenshot's): a
-// file is decoded once, by SDL_image. Keyed by path, size and time of change, so that a file
-// rewritten during the run is read again. Only the game's thread draws.
-class DecodedImages {
-public:
-    ~DecodedImages() {
-        for (auto& [key, surface] : surfaces_)
-            if (surface) SDL_FreeSurface(surface);
-    }
-    // Null (with SDL's error set) when the file cannot be read; the surface stays owned here.
-    SDL_Surface* Get(const std::string& file) {
-        const std::string key = Key(file);
-        auto it = surfaces_.find(key);
-        if (it != surfaces_.end()) return it->second;
-        SDL_Surface* image = IMG_Load(file.c_str());
-        if (!image) return nullptr;  // a failure is tried again by the next renderer
-        return surfaces_.emplace(key, image).first->second;
-    }
+std::size_t TextureBytes(int w, int h) { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
 
-private:
-    static std::string Key(const std::string& file) {
-        struct stat st {};
-        std::string key = file;
-        if (::stat(file.c_str(), &st) == 0)
-            key += Str("|", static_cast<long long>(st.st_size), "|", static_cast<long long>(st.st_mtim.tv_sec), ".",
-                       static_cast<long long>(st.st_mtim.tv_nsec));
-        return key;
-    }
-
-    std::unordered_map<std::string, SDL_Surface*> surfaces_;
-};
-
-DecodedImages& Decoded() {
-    static DecodedImages images;
-    return images;
-}
+std::size_t gPictureBudget = kDefaultPictureBudget;
 
 }  // namespace
 
@@ -75,6 +40,13 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer) : renderer_(renderer) {
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
         maxPiece_ = kSoftwarePiece;
 }
+
+void SdlRenderer::SetPictureBudget(std::size_t bytes) {
+    gPictureBudget = bytes;
+    PictureCache::Shared().SetBudget(bytes);
+}
+
+std::size_t SdlRenderer::PictureBudget() { return gPictureBudget; }
 
 SdlRenderer::~SdlRenderer() {
     for (auto& [file, loaded] : textures_)
@@ -85,14 +57,41 @@ SdlRenderer::~SdlRenderer() {
 SdlRenderer::Loaded* SdlRenderer::TextureFor(const Sprite* sprite) {
     if (!sprite) return Dot();
     auto it = textures_.find(sprite->file);
-    if (it != textures_.end()) return &it->second;
+    if (it != textures_.end()) {
+        it->second.usedFrame = frame_;
+        return &it->second;
+    }
     Loaded& loaded = textures_[sprite->file];
-    if (SDL_Surface* picture = Decoded().Get(sprite->file)) {
-        MakeTexture(loaded, picture);
+    loaded.usedFrame = frame_;
+    // The texture holds the pixels from here on: the decoded picture is left to the cache,
+    // which lets it go when it needs the room.
+    if (Picture picture = PictureCache::Shared().Get(sprite->file)) {
+        MakeTexture(loaded, picture.get());
+        bytes_ += TextureBytes(loaded.width, loaded.height);
     } else {
         Log::Warning(Str("sprite \"", sprite->path, "\": cannot load ", sprite->file, ": ", SDL_GetError()));
     }
     return &loaded;
+}
+
+void SdlRenderer::KeepWithinBudget() {
+    // Past the budget, the textures used longest ago go, never one this frame drew; each comes
+    // back (decoded again if the cache has let its picture go too) when it is next drawn.
+    if (bytes_ <= gPictureBudget) return;
+    std::vector<std::pair<std::uint64_t, const std::string*>> oldest;
+    for (const auto& [file, loaded] : textures_)
+        if (loaded.usedFrame < frame_) oldest.emplace_back(loaded.usedFrame, &file);
+    std::sort(oldest.begin(), oldest.end());
+    for (const auto& entry : oldest) {
+        if (bytes_ <= gPictureBudget) break;
+        auto it = textures_.find(*entry.second);
+        if (it->second.texture) {
+            bytes_ -= std::min(bytes_, TextureBytes(it->second.width, it->second.height));
+            SDL_DestroyTexture(it->second.texture);
+        }
+        textures_.erase(it);
+        ++letGo_;
+    }
 }
 
 void SdlRenderer::MakeTexture(Loaded& loaded, SDL_Surface* picture) {
@@ -137,6 +136,7 @@ void SdlRenderer::Flush(SDL_Texture* batch) {
 }
 
 void SdlRenderer::Draw(const DrawFrame& frame) {
+    ++frame_;
     const Color& bg = frame.background;
     // The camera's alpha means nothing on screen: the view is always opaque. The bars beside
     // the view (a window or page of another shape) take the scene's colour: the picture seems
@@ -174,6 +174,7 @@ void SdlRenderer::Draw(const DrawFrame& frame) {
         AddQuad(q, last->width, last->height);
     }
     Flush(batch);
+    KeepWithinBudget();
 }
 
 bool SdlRenderer::WholePixels(const DrawQuad& q, int textureWidth, int textureHeight, SDL_Rect& out) {

@@ -3,6 +3,8 @@
 // and the off-screen software one of screenshots and tests share this code, so a screenshot
 // shows exactly what the window shows. Quads go through SDL_RenderGeometry, consecutive quads
 // of one texture in one call; the tint is the vertex colour, blending is plain alpha.
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -11,6 +13,7 @@
 #include <SDL.h>
 
 #include "platform/render/DrawList.h"
+#include "platform/sdl/PictureCache.h"
 
 namespace engine {
 
@@ -28,11 +31,20 @@ public:
     // quads. The caller presents.
     void Draw(const DrawFrame& frame);
 
+    // The bytes of textures every renderer keeps, by recent use; a frame's own are kept
+    // whatever they come to. The shared cache of decoded pictures gets the same budget.
+    static void SetPictureBudget(std::size_t bytes);
+    static std::size_t PictureBudget();
+    std::size_t PictureBytes() const { return bytes_; }
+    std::uint64_t PicturesLetGo() const { return letGo_; }
+
 private:
     struct Loaded {
         SDL_Texture* texture = nullptr;  // null when the picture could not be read or made a texture
         int width = 0, height = 0;       // of the picture
+        std::uint64_t usedFrame = 0;
     };
+    void KeepWithinBudget();
     Loaded* TextureFor(const Sprite* sprite);
     void MakeTexture(Loaded& loaded, SDL_Surface* picture);
     Loaded* Dot();
@@ -48,6 +60,9 @@ private:
     float maxPiece_ = 0;  // screen pixels; 0: quads are drawn whole
     std::vector<SDL_Vertex> vertices_;
     std::vector<int> indices_;
+    std::uint64_t frame_ = 0;
+    std::size_t bytes_ = 0;
+    std::uint64_t letGo_ = 0;
 };
 
 // The off-screen 720 x 1280 software renderer of screenshots, tests and benchmarks. Needs no
@@ -67,6 +82,8 @@ public:
     // Frees the textures the drawing made (the next Render makes them again); the surface
     // keeps the frame.
     void ReleasePictures();
+    // Textures its drawing let go for the budget (SdlRenderer::SetPictureBudget).
+    std::uint64_t PicturesLetGo() const { return drawer_ ? drawer_->PicturesLetGo() : 0; }
     // RGBA32 pixels, top row first, as SDL keeps them.
     SDL_Surface* Surface() const { return surface_; }
 
