@@ -133,6 +133,24 @@ void Almanix::SelecionaPagina() {
         }
         if (auto* d = slot->GetComponent<Detail>()) d->NumZorblin(number);
     }
+    PrefetchNextPage();
+}
+
+void Almanix::PrefetchNextPage() {
+    // The page a player leafing on meets next, so that the turn finds its pictures decoded.
+    const int page = paginaClass ? paginaClass->numPagina : 0;
+    const int other = leafingBack ? page - 1 : page + 1;
+    if (other < 0 || other > maxPagina) return;
+    std::vector<std::string> paths;
+    for (int k = 1; k <= kSlots; ++k) {
+        GameObject* slot = slots[static_cast<std::size_t>(k - 1)];
+        const int number = other * kSlots + k;
+        if (!slot || number > ZorblinCatalog::kLastNumber) continue;
+        Transform& t = slot->transform();
+        for (int i = 0; i < t.childCount(); ++i)
+            paths.push_back(ZorblinCatalog::SlicePath(number, t.GetChild(i)->gameObject()->name));
+    }
+    PrefetchSprites(paths);
 }
 
 void Almanix::FixedUpdate() {
@@ -175,7 +193,8 @@ bool Almanix::TurnPage(GameObject* button) {
     auto* r = button ? button->GetComponent<SpriteRenderer>() : nullptr;
     if (!r || !BookTints::IsWhite(r->color) || !paginaClass) return false;
     int& page = paginaClass->numPagina;
-    if (button->name == "ButtonRight") {
+    leafingBack = button->name != "ButtonRight";
+    if (!leafingBack) {
         ++page;
         if (page == maxPagina) SetButton(button, false);
         SetButton(buttonLeft, true);

@@ -31,6 +31,8 @@ public:
 
     // Redraws the sixteen slots of the current page.
     void SelecionaPagina();
+    // Asks for the pictures of the next page the way the player leafs to be decoded ahead.
+    void PrefetchNextPage();
     // A page button's tap: false when ignored (the button is not white).
     bool TurnPage(engine::GameObject* button);
     void ExitBack() override;
@@ -72,4 +74,5 @@ private:
     void SetButton(engine::GameObject* button, bool enabled);
     // The slots of the page, found once.
     std::vector<engine::GameObject*> slots;
+    bool leafingBack = false;  // the last turn was to the page before
 };

@@ -1,18 +1,28 @@
 // The collection book drawn by the real renderer under a picture budget far smaller than its
 // pages: leafing to the last page and back lets the pictures of the pages left behind go, and
-// each page drawn again, its pictures decoded anew, is the same picture as it first was.
+// each page drawn again, its pictures decoded anew, is the same picture as it first was. And
+// the page a player leafs to next is handed to the back end to decode ahead.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "collection/BookWorld.h"
+#include "platform/render/Sprite.h"
 #include "platform/sdl/PictureCache.h"
 #include "platform/sdl/SdlRenderer.h"
 
 using namespace engine;
 
 namespace {
+
+// The first slice of a creature's figure.
+std::string FirstSlicePath(int number) {
+    std::string n = std::to_string(number);
+    return "Sprites/Zorblins/Sliced/" + std::string(6 - n.size(), '0') + n + "_01";
+}
 
 struct BookPictures : BookWorld {
     void TearDown() override {
@@ -59,6 +69,32 @@ TEST_F(BookPictures, PagesLetGoByTheBudgetComeBackAsTheSamePictures) {
     // The way back decoded pictures again, and the renderer kept to its budget.
     EXPECT_GT(PictureCache::Shared().LetGo(), cacheLetGo);
     EXPECT_GT(offscreen.PicturesLetGo(), 0u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BookPictures, TheNextPageTheWayThePlayerLeafsIsAskedForAhead) {
+    std::vector<std::vector<std::string>> asked;
+    Resources::SetPictureHint([&asked](std::vector<std::string> files) { asked.push_back(std::move(files)); });
+    Almanix* book = Open();
+    ASSERT_NE(book, nullptr);
+    FadeIn();
+    auto askedFor = [&](int number) {
+        const std::string file = resources.LoadSprite(FirstSlicePath(number))->file;
+        return !asked.empty() && std::find(asked.back().begin(), asked.back().end(), file) != asked.back().end();
+    };
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked.back().size(), 16u * 9u);
+    EXPECT_TRUE(askedFor(17));  // page 1, opened on page 0
+    ASSERT_TRUE(book->TurnPage(Object("ButtonRight")));
+    ASSERT_TRUE(book->TurnPage(Object("ButtonRight")));
+    EXPECT_TRUE(askedFor(49));  // page 3, on page 2
+    ASSERT_TRUE(book->TurnPage(Object("ButtonLeft")));
+    EXPECT_TRUE(askedFor(1));  // page 0, on page 1 leafing back
+    EXPECT_FALSE(askedFor(33));
+    Resources::SetPictureHint(nullptr);
 }
 
 }  // namespace

@@ -112,6 +112,23 @@ Resources::SpriteMeta Resources::MetaFor(const std::string& path) const {
     return best;
 }
 
+namespace {
+Resources::PictureHint& Hint() {
+    static Resources::PictureHint hint;
+    return hint;
+}
+}  // namespace
+
+void Resources::SetPictureHint(PictureHint hint) { Hint() = std::move(hint); }
+
+void Resources::PrefetchSprites(const std::vector<std::string>& paths) {
+    if (!Hint()) return;
+    std::vector<std::string> files;
+    for (const std::string& path : paths)
+        if (const Sprite* s = LoadSprite(path)) files.push_back(s->file);
+    Hint()(std::move(files));
+}
+
 const Sprite* Resources::LoadSprite(const std::string& path) {
     auto it = sprites_.find(path);
     if (it != sprites_.end()) return it->second.get();
@@ -223,6 +240,7 @@ std::string Resources::SceneFile(const std::string& sceneName) const {
 }
 
 const Sprite* LoadSprite(const std::string& path) { return Engine::Current().Assets().LoadSprite(path); }
+void PrefetchSprites(const std::vector<std::string>& paths) { Engine::Current().Assets().PrefetchSprites(paths); }
 const AudioClip* LoadClip(const std::string& path) { return Engine::Current().Assets().LoadClip(path); }
 const Prefab* LoadPrefab(const std::string& path) { return Engine::Current().Assets().LoadPrefab(path); }
 

@@ -2,6 +2,7 @@
 // Finds files under the asset roots (the build's generated folder first, then assets/) and
 // loads sprites, sounds and prefabs by resource path, once each. A missing resource is
 // reported once and comes back null; the game goes on without it.
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -46,6 +47,11 @@ public:
     // neither is there.
     std::string PictureFile(const std::string& path) const;
     const Sprite* LoadSprite(const std::string& path);
+    // Sprites about to be drawn: a back end that decodes pictures ahead is handed their
+    // files (the window does, on a thread of its own); without one nothing happens at all.
+    void PrefetchSprites(const std::vector<std::string>& paths);
+    using PictureHint = std::function<void(std::vector<std::string> files)>;
+    static void SetPictureHint(PictureHint hint);
     const AudioClip* LoadClip(const std::string& path);
     const Prefab* LoadPrefab(const std::string& path);
     std::string SceneFile(const std::string& sceneName) const;
@@ -70,6 +76,7 @@ private:
 
 // The current engine's resources, in the words the game uses.
 const Sprite* LoadSprite(const std::string& path);
+void PrefetchSprites(const std::vector<std::string>& paths);
 const AudioClip* LoadClip(const std::string& path);
 const Prefab* LoadPrefab(const std::string& path);
 

@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "platform/core/Log.h"
+#include "platform/core/Threads.h"
 
 namespace engine {
 namespace {
@@ -26,7 +27,44 @@ PictureCache& PictureCache::Shared() {
     return cache;
 }
 
-PictureCache::~PictureCache() = default;
+PictureCache::~PictureCache() { StopDecodingAhead(); }
+
+void PictureCache::DecodeAhead(std::vector<std::string> files) {
+    if (!kThreads) return;
+    std::lock_guard<std::mutex> lock(aheadMutex_);
+    ahead_.assign(files.begin(), files.end());
+    if (!aheadThread_.joinable()) {
+        aheadStop_ = false;
+        try {
+            aheadThread_ = std::thread([this] {
+                std::unique_lock<std::mutex> wait(aheadMutex_);
+                for (;;) {
+                    aheadWake_.wait(wait, [this] { return aheadStop_ || !ahead_.empty(); });
+                    if (aheadStop_) return;
+                    const std::string file = ahead_.front();
+                    ahead_.pop_front();
+                    wait.unlock();
+                    Get(file);
+                    wait.lock();
+                }
+            });
+        } catch (const std::system_error&) {
+            ahead_.clear();  // no thread to be had: the pictures are decoded when drawn
+            return;
+        }
+    }
+    aheadWake_.notify_one();
+}
+
+void PictureCache::StopDecodingAhead() {
+    {
+        std::lock_guard<std::mutex> lock(aheadMutex_);
+        aheadStop_ = true;
+        ahead_.clear();
+    }
+    aheadWake_.notify_one();
+    if (aheadThread_.joinable()) aheadThread_.join();
+}
 
 std::string PictureCache::Key(const std::string& file) {
     struct stat st {};

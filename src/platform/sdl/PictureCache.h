@@ -6,11 +6,14 @@
 // run is read again.
 #include <SDL.h>
 
+#include <condition_variable>
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 
@@ -29,6 +32,13 @@ public:
 
     // Null (with SDL's error set) when the file cannot be read.
     Picture Get(const std::string& file);
+    // Decodes `files` on a thread of its own while the game goes on, for pictures about to
+    // be drawn (the book's next page): they wait here until drawn, or until the budget lets
+    // them go. A newer call takes the place of what an older one has not reached yet. Where
+    // the build has no threads it does nothing.
+    void DecodeAhead(std::vector<std::string> files);
+    // Ends that thread (what it has not reached is dropped).
+    void StopDecodingAhead();
 
     void SetBudget(std::size_t bytes);
     std::size_t Budget() const;
@@ -51,6 +61,12 @@ private:
     std::size_t budget_ = kDefaultPictureBudget;
     std::uint64_t clock_ = 0, letGo_ = 0;
     std::vector<std::pair<std::uint64_t, const std::string*>> oldest_;  // Trim's working list
+
+    std::mutex aheadMutex_;
+    std::condition_variable aheadWake_;
+    std::deque<std::string> ahead_;
+    bool aheadStop_ = false;
+    std::thread aheadThread_;
 };
 
 }  // namespace engine

@@ -26,6 +26,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 #include "platform/core/Log.h"
+#include "platform/data/Resources.h"
 #include "platform/headless/PlaytestScript.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Overlay.h"
@@ -257,6 +258,7 @@ int RunWindow(Engine& engine, const LaunchOptions& options, const std::string& d
     // The window keeps its pictures as textures: decoded pixels wait in the cache only until
     // they become one, or for a picture decoded ahead.
     PictureCache::Shared().SetBudget(SdlRenderer::PictureBudget() / 4);
+    Resources::SetPictureHint([](std::vector<std::string> files) { PictureCache::Shared().DecodeAhead(std::move(files)); });
     SDL_RenderSetLogicalSize(renderer, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight));
     SDL_DisplayMode mode{};
     const double refresh = SDL_GetCurrentDisplayMode(std::max(0, SDL_GetWindowDisplayIndex(window)), &mode) == 0 ? mode.refresh_rate : 0;
@@ -277,6 +279,8 @@ int RunWindow(Engine& engine, const LaunchOptions& options, const std::string& d
         }
 #endif
     }
+    Resources::SetPictureHint(nullptr);
+    PictureCache::Shared().StopDecodingAhead();
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);
     SDL_Quit();
