@@ -35,6 +35,7 @@
 #include "state/GameManager.h"
 #include "state/StoredKeys.h"
 #include "state/StoredValues.h"
+#include "state/Tuning.h"
 
 using namespace engine;
 
@@ -182,6 +183,7 @@ void BigEgg::Awake() {
 
     numeroFase = stored::Level(keys::NumeroFase);
     if (Prefs::GetInt(keys::NumeroFase) != numeroFase) Prefs::SetInt(keys::NumeroFase, numeroFase);
+    if (Tuning::Current().stage1Taps > 0) qtdeClicksStage1 = Tuning::Current().stage1Taps;
     if (numeroFase == 1) qtdeClicksOpen = qtdeClicksStage1;
 
     collectorTop = Named("Object Collector Top");
@@ -448,7 +450,7 @@ void BigEgg::ChooseMinigame() {
     faseOpenMinigame = false;
     numEggOpening = 1;
     numEggOpenMinigame = 0;
-    bool offers = numeroFase % 2 == 1 && (Random::Value() >= 0.4f || numeroFase <= 7);
+    bool offers = numeroFase % 2 == 1 && (Random::Value() >= static_cast<float>(1.0 - Tuning::Current().minigameOfferChance) || numeroFase <= 7);
     faseOpenMinigame = offers;
     if (hasGameplaySaves && numeroFase > 1 && Prefs::GetInt(keys::LastWarningStage) == numeroFase) {
         faseOpenMinigame = false;
@@ -471,10 +473,11 @@ void BigEgg::ChooseMinigame() {
 }
 
 void BigEgg::CalcNumEggIntersticial() {
+    const Tuning& t = Tuning::Current();
     if (numeroFase == 1) {
-        numEggShowIntersticial = 6;
+        numEggShowIntersticial = t.interstitialEggStage1;
         return;
     }
-    if (Random::Value() <= 1.0f / 3.0f) numEggShowIntersticial = 5;
-    else numEggShowIntersticial = Random::Value() <= 2.0f / 3.0f ? 6 : 7;
+    if (Random::Value() <= t.interstitialEggChances[0]) numEggShowIntersticial = t.interstitialEggs[0];
+    else numEggShowIntersticial = Random::Value() <= t.interstitialEggChances[1] ? t.interstitialEggs[1] : t.interstitialEggs[2];
 }

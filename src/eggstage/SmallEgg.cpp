@@ -1,10 +1,12 @@
 #include "eggstage/SmallEgg.h"
 
+
 #include "creature/Zorblin.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/data/Fields.h"
 #include "platform/render/SpriteRenderer.h"
+#include "state/Tuning.h"
 
 using namespace engine;
 
@@ -78,13 +80,17 @@ void SmallEgg::SetTypeEgg(Eggs type) {
 void SmallEgg::SetImageEgg() {
     if (!spRenderer) spRenderer = GetComponent<SpriteRenderer>();
     const Sprite* image = nullptr;
+    const Tuning& t = Tuning::Current();
+    int rarity = 0;
     switch (typeEgg) {
-        case Eggs::common: qtdeClicksOpen = 10, qtdeCoins = 1, image = imageCommon; break;
-        case Eggs::medium: qtdeClicksOpen = 15, qtdeCoins = 2, image = imageMedium; break;
-        case Eggs::rare: qtdeClicksOpen = 20, qtdeCoins = 3, image = imageRare; break;
-        case Eggs::mrare: qtdeClicksOpen = 30, qtdeCoins = 4, image = imageMrare; break;
-        case Eggs::golden: qtdeCoins = 10; return;
+        case Eggs::common: rarity = 0, image = imageCommon; break;
+        case Eggs::medium: rarity = 1, image = imageMedium; break;
+        case Eggs::rare: rarity = 2, image = imageRare; break;
+        case Eggs::mrare: rarity = 3, image = imageMrare; break;
+        case Eggs::golden: qtdeCoins = t.goldenCoins; return;
         default: return;
     }
+    qtdeClicksOpen = t.eggTaps[static_cast<std::size_t>(rarity)];
+    qtdeCoins = t.eggCoins[static_cast<std::size_t>(rarity)];
     if (spRenderer) spRenderer->sprite = image;
 }

@@ -160,6 +160,7 @@ int RunProduct(const std::string& product, int argc, char** argv) {
     Overlays::Add(&notice);
     RegisterGameComponents();
     GameManager::SetEditionSettings(product);
+    GameManager::SetTuningFile(o.tuning);
     if (!engine.LoadSceneNow("Splash")) {
         std::cerr << product << ": the \"Splash\" scene cannot be loaded (see " << dataDir << "/game.log)\n";
         return 1;

@@ -1,6 +1,9 @@
 #include "state/GameManager.h"
 
+
 #include <algorithm>
+#include <fstream>
+#include <stdexcept>
 
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -9,12 +12,18 @@
 #include "platform/data/Resources.h"
 #include "platform/store/Prefs.h"
 #include "state/StoredKeys.h"
+#include "state/Tuning.h"
 
 using namespace engine;
 
 GameManager* GameManager::instance = nullptr;
 
 namespace {
+std::string& TuningFileName() {
+    static std::string path;
+    return path;
+}
+
 std::string& SettingsName() {
     static std::string name;
     return name;
@@ -22,6 +31,7 @@ std::string& SettingsName() {
 }  // namespace
 
 void GameManager::SetEditionSettings(const std::string& name) { SettingsName() = name; }
+void GameManager::SetTuningFile(const std::string& path) { TuningFileName() = path; }
 const std::string& GameManager::EditionSettings() { return SettingsName(); }
 
 void GameManager::Awake() { MakeSingleton(); }
@@ -64,8 +74,38 @@ void GameManager::Bind(Fields& f) {
     f.Field("familiesPolicy", familiesPolicy);
 }
 
+// The product's own Tuning section, or the one of the file given with --tuning (a designer's
+// trial of other numbers), which then stands alone.
+void GameManager::ApplyTuning(const nlohmann::json& settings, const std::string& file) {
+    nlohmann::json section;
+    std::string from = file;
+    if (TuningFileName().empty()) {
+        if (settings.is_object() && settings.contains("Tuning")) section = settings["Tuning"];
+    } else {
+        from = TuningFileName();
+        std::ifstream in(from);
+        nlohmann::json j;
+        try {
+            if (!in) throw std::runtime_error("cannot be read");
+            j = ParseDataJson(in);
+        } catch (const std::exception& e) {
+            Log::Error(Str(from, ": ", e.what(), "; the default tuning stands"));
+            return;
+        }
+        if (!j.is_object()) {
+            Log::Error(Str(from, ": expected an object with a \"Tuning\" section; the default tuning stands"));
+            return;
+        }
+        for (const auto& [key, value] : j.items())
+            if (key != "Tuning" && key != "comment") Log::Error(Str(from, ": ", key, ": only \"Tuning\" is read from a tuning file; left out"));
+        if (j.contains("Tuning")) section = j["Tuning"];
+    }
+    for (const auto& e : Tuning::Apply(section, from)) Log::Error(e);
+}
+
 void GameManager::ApplyEditionSettings() {
     const std::string& name = EditionSettings();
+    Tuning::Reset();
     if (name.empty()) return;  // the scene's own values stand
     Resources& res = gameObject()->engine().Assets();
     nlohmann::json settings = res.LoadSettings(name);
@@ -79,6 +119,7 @@ void GameManager::ApplyEditionSettings() {
         reader.Finish();
         for (const auto& e : errors) Log::Error(e);
     }
+    ApplyTuning(settings, file);
     // Without an edition the play button would lead nowhere: the product's name decides.
     if (!quorvia && !vexlo && !drumlet) {
         vexlo = name == "vexlo";

@@ -4,6 +4,8 @@
 // a copy made by a later visit of the menu removes itself at once, so the first one stays.
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "platform/core/Component.h"
 #include "state/StageData.h"
 
@@ -15,6 +17,7 @@ public:
     void Bind(engine::Fields& f) override;
 
     void MakeSingleton();
+    void ApplyTuning(const nlohmann::json& settings, const std::string& file);
     void ClearStageData();
     // Play time since the clock's start; a reading above 5 s restarts the clock.
     float TempoJogo();
@@ -25,6 +28,8 @@ public:
     // The product's settings file in assets/settings/ (set by the product's main).
     static void SetEditionSettings(const std::string& name);
     static const std::string& EditionSettings();
+    // A file whose "Tuning" section is played instead of the product's (--tuning).
+    static void SetTuningFile(const std::string& path);
 
     static GameManager* instance;
 

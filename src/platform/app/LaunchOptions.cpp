@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 namespace fs = std::filesystem;
 
@@ -71,6 +72,11 @@ bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& o, std
             if (!value(v)) return false;
             if (!ParseLong(v, 8, 65536, n)) return error = "--picture-budget: expected 8 to 65536 (MB), got " + v, false;
             o.pictureBudgetMb = static_cast<int>(n);
+        } else if (a == "--tuning") {
+            if (!value(o.tuning)) return false;
+            std::ifstream probe(o.tuning);
+            std::error_code ec;
+            if (!probe || fs::is_directory(o.tuning, ec)) return error = "--tuning: cannot read the file " + o.tuning, false;
         } else {
             error = "unknown option " + a;
             return false;
@@ -83,7 +89,8 @@ bool ParseLaunchOptions(int argc, const char* const* argv, LaunchOptions& o, std
 std::string LaunchUsage(const std::string& product) {
     return "usage: " + product +
            " [--headless] [--data-dir DIR] [--seed N] [--clock \"YYYY-MM-DD HH:MM\"] [--fps N]\n"
-           "       [--script FILE|-] [--frames N] [--screenshot FILE] [--fresh-data] [--picture-budget MB]\n";
+           "       [--script FILE|-] [--frames N] [--screenshot FILE] [--fresh-data] [--picture-budget MB]\n"
+           "       [--tuning FILE]\n";
 }
 
 std::string PrepareDataDir(const LaunchOptions& o, std::string& error) {

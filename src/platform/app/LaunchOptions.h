@@ -2,6 +2,7 @@
 // The command line of every product:
 //   --headless  --data-dir DIR  --seed N  --clock "YYYY-MM-DD HH:MM"  --fps N
 //   --script FILE|-  --frames N  --screenshot FILE  --fresh-data  --picture-budget MB
+//   --tuning FILE
 #include <cstdint>
 #include <string>
 
@@ -23,6 +24,7 @@ struct LaunchOptions {
     std::string screenshot;
     bool freshData = false;  // start from an empty store (tests)
     int pictureBudgetMb = 0;  // the pictures a renderer keeps; 0: the back end's default
+    std::string tuning;      // a file whose "Tuning" section replaces the product's
     bool help = false;
 };
 
