@@ -123,30 +123,28 @@ void Zorblin::ChooseZorblin(const std::string& numNotZrb) { ChooseZorblin(0, 0, 
 void Zorblin::ChooseZorblin(int numVideo, int numberDirect, bool chooseDirect, const std::string& numNotZrb,
                             const std::string& nameList, const std::string& nameNotList) {
     const ZorblinCatalog::Request request{numVideo, numNotZrb, nameList, nameNotList};
-    auto pick = [](const std::vector<int>& list) {
-        return list[static_cast<std::size_t>(Random::Range(0, static_cast<int>(list.size()) - 1))];
-    };
-    // A threshold row can admit nothing at a high value: draw again. Arguments that admit
-    // nothing at any value would draw for ever, so the retries are bounded.
-    for (int retry = 0; retry <= kMaxRetries; ++retry) {
+    if (chooseDirect) {
+        // The direct number still takes its random value, as every choice does.
         InitializeVariables();
         RefreshNumeroFase();
-        const float v = Random::Value();
-        if (chooseDirect) {
-            Show(numberDirect);
-            return;
-        }
-        std::vector<int> candidates = ZorblinCatalog::Candidates(request, CurrentRules(), v);
-        if (!candidates.empty()) {
-            Show(pick(candidates));
-            return;
-        }
+        Random::Value();
+        Show(numberDirect);
+        return;
     }
-    Log::Warning(Str("Zorblin \"", gameObject()->name, "\": no creature admitted after ", kMaxRetries,
-                     " retries (numVideo ", numVideo, ", nameList \"", nameList, "\", nameNotList \"",
-                     nameNotList, "\", numNotZrb \"", numNotZrb, "\", stage ", numeroFase,
-                     "); taking any non-legendary creature of the edition"));
-    Show(pick(ZorblinCatalog::FallbackCandidates(request, CurrentRules())));
+    const ZorblinCatalog::Choice choice = ZorblinCatalog::Choose(
+        request,
+        [this] {
+            InitializeVariables();
+            RefreshNumeroFase();
+            return CurrentRules();
+        },
+        [] { return Random::Value(); }, [](int a, int b) { return Random::Range(a, b); }, kMaxRetries);
+    if (choice.fallback)
+        Log::Warning(Str("Zorblin \"", gameObject()->name, "\": no creature admitted after ", kMaxRetries,
+                         " retries (numVideo ", numVideo, ", nameList \"", nameList, "\", nameNotList \"",
+                         nameNotList, "\", numNotZrb \"", numNotZrb, "\", stage ", numeroFase,
+                         "); taking any non-legendary creature of the edition"));
+    Show(choice.number);
 }
 
 void Zorblin::Show(int number) {

@@ -334,4 +334,21 @@ std::string SlicePath(int number, const std::string& partName) {
     return "Sprites/Zorblins/Sliced/" + digits + "_" + slice;
 }
 
+Choice Choose(const Request& request, const std::function<Rules()>& rules, const std::function<float()>& value,
+              const std::function<int(int, int)>& range, int maxRetries) {
+    auto pick = [&range](const std::vector<int>& list) {
+        return list[static_cast<std::size_t>(range(0, static_cast<int>(list.size()) - 1))];
+    };
+    // A threshold row can admit nothing at a high value: draw again. Arguments that admit
+    // nothing at any value would draw for ever, so the retries are bounded.
+    Rules r;
+    for (int retry = 0; retry <= maxRetries; ++retry) {
+        r = rules();
+        const float v = value();
+        std::vector<int> candidates = Candidates(request, r, v);
+        if (!candidates.empty()) return {pick(candidates), false};
+    }
+    return {pick(FallbackCandidates(request, r)), true};
+}
+
 }  // namespace ZorblinCatalog

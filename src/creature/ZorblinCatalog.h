@@ -8,6 +8,7 @@
 // numbers 1..150 (1..250 in the second generation) are scanned, the excluded ones
 // (numNotZrb) skipped, and then a level filter (nameList), or else an excluded level set
 // (nameNotList), or else the rules of the stage, scene and edition admit the rest.
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -70,6 +71,17 @@ std::vector<int> Candidates(const Request& request, const Rules& rules, float v)
 // When no v ever admits anything: every non-legendary number of the edition that is not
 // excluded (or, if every one is excluded, without the exclusion). Never empty.
 std::vector<int> FallbackCandidates(const Request& request, const Rules& rules);
+
+// One whole choice, as a figure makes it: the rules of the moment, a random value, the
+// candidates at that value and one of them at random; while none passes, again with a new
+// value, at most maxRetries + 1 times; then one of the fallback candidates. value() draws in
+// [0, 1], range(a, b) a whole number from a to b.
+struct Choice {
+    int number = 0;
+    bool fallback = false;  // no value admitted anything
+};
+Choice Choose(const Request& request, const std::function<Rules()>& rules, const std::function<float()>& value,
+              const std::function<int(int, int)>& range, int maxRetries);
 
 // "Sprites/Zorblins/Sliced/000025_07" for creature 25 and a part named "Parte07": the slice
 // index is the last two characters of the part's name.

@@ -115,6 +115,8 @@ public:
     void CreateSmallZorblin(int numberEgg, int numZor, int numberZor = 0);
     bool ZorblinEhRaro() const;
     static std::string ReverseString(const std::string& text);
+    // The rarity letters stage 1 gives the creature choice of egg index 0..9 ("" outside).
+    static const char* Stage1Letters(int index);
 
     // Coins (BigEggCoins.cpp).
     void CreateCoins();

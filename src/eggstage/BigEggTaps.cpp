@@ -32,6 +32,11 @@ using namespace engine;
 namespace {
 // Rarity letters of stage 1's eggs, "Egg01" ... "Egg10".
 const char* const kStage1Letters[10] = {"C", "M", "C", "C", "C", "M", "M", "C", "MR", "C"};
+}  // namespace
+
+const char* BigEgg::Stage1Letters(int index) { return index >= 0 && index < 10 ? kStage1Letters[index] : ""; }
+
+namespace {
 
 std::string LayerOf(GameObject* o) {
     auto* r = o ? o->GetComponent<SpriteRenderer>() : nullptr;
