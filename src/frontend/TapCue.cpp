@@ -7,6 +7,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/data/Fields.h"
 #include "platform/render/Camera.h"
+#include "platform/render/Sprite.h"
 #include "platform/render/SpriteRenderer.h"
 
 using namespace engine;
@@ -14,11 +15,11 @@ using namespace engine;
 namespace {
 constexpr const char* kHiddenLayer = "Default";
 
-// Drawn, at full tint and not shrunk away.
+// Drawn, at full tint and not shrunk away (under 0.05 units wide).
 bool Shown(const GameObject& o) {
     const auto* r = o.GetComponent<SpriteRenderer>();
     return r && r->sprite && r->color.r >= 1 && r->color.a >= 1 && r->sortingLayerName != kHiddenLayer &&
-           std::fabs(o.transform().localScale().x) > 0.01f;
+           std::fabs(o.transform().localScale().x) * float(r->sprite->width) / r->sprite->pixelsPerUnit > 0.05f;
 }
 
 bool OnScreen(Vector3 p) {

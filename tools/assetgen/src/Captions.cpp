@@ -30,6 +30,7 @@ const Caption kCaptions[] = {
     {"Sprites/Cues/HandBack", "Back to the hand!", 460, 120, hex(0x7ee06a)},
     {"Sprites/Cues/NotSaved", "Your game can't be saved now", 640, 120, hex(0xff9a7a)},
     {"Sprites/Cues/BonusStage", "Bonus stage!", 460, 120, hex(0xffd23a)},
+    {"Sprites/Cues/Roulette", "Spin the wheel, win a friend!", 640, 120, hex(0xffd23a)},
 };
 
 void drawCaption(cairo_t* cr, const Caption& c) {
