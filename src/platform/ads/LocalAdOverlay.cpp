@@ -23,19 +23,7 @@ constexpr ScreenRect kBannerMarkRect{12, 12, 100, 100};
 constexpr float kFingerRoom = 16;
 
 DrawQuad Quad(const ScreenRect& r, const Sprite* sprite, const Color& tint) {
-    DrawQuad q;
-    q.sprite = sprite;
-    q.tint = tint;
-    q.corners[0] = {r.x0, r.y0};
-    q.corners[1] = {r.x1, r.y0};
-    q.corners[2] = {r.x1, r.y1};
-    q.corners[3] = {r.x0, r.y1};
-    // Image v runs down the picture: its top edge is the quad's top.
-    q.uvs[0] = {0, 1};
-    q.uvs[1] = {1, 1};
-    q.uvs[2] = {1, 0};
-    q.uvs[3] = {0, 0};
-    return q;
+    return ScreenQuad(r.x0, r.y0, r.x1, r.y1, sprite, tint);
 }
 
 // A bar turned by `degrees` about its centre: half of the close button's cross.

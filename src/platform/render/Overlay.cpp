@@ -5,6 +5,26 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Input.h"
 
+namespace engine {
+
+DrawQuad ScreenQuad(float x0, float y0, float x1, float y1, const Sprite* sprite, const Color& tint) {
+    DrawQuad q;
+    q.sprite = sprite;
+    q.tint = tint;
+    q.corners[0] = {x0, y0};
+    q.corners[1] = {x1, y0};
+    q.corners[2] = {x1, y1};
+    q.corners[3] = {x0, y1};
+    // Image v runs down the picture: its top edge is the quad's top.
+    q.uvs[0] = {0, 1};
+    q.uvs[1] = {1, 1};
+    q.uvs[2] = {1, 0};
+    q.uvs[3] = {0, 0};
+    return q;
+}
+
+}  // namespace engine
+
 namespace engine::Overlays {
 namespace {
 std::vector<Overlay*>& List() {

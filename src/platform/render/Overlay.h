@@ -21,6 +21,9 @@ public:
     virtual bool HandleRelease(Vector2 /*screen*/) { return false; }
 };
 
+// An upright quad over the screen pixels (x0, y0) to (x1, y1), y up, showing the whole picture.
+DrawQuad ScreenQuad(float x0, float y0, float x1, float y1, const Sprite* sprite, const Color& tint);
+
 namespace Overlays {
 void Add(Overlay* overlay);
 void Remove(Overlay* overlay);

@@ -19,21 +19,11 @@ void StoreNotice::AppendQuads(std::vector<DrawQuad>& out) {
     }
     const double shown = engine_.Now() - shownAt_;
     if (!ribbon_ || shown >= kSeconds) return;
-    DrawQuad q;
-    q.sprite = ribbon_;
-    q.tint = {1, 1, 1, static_cast<float>(std::clamp((kSeconds - shown) / kFade, 0.0, 1.0))};
+    const Color tint{1, 1, 1, static_cast<float>(std::clamp((kSeconds - shown) / kFade, 0.0, 1.0))};
     // Centred, above the banner's strip and below the play area's buttons.
     const float w = static_cast<float>(ribbon_->width), h = static_cast<float>(ribbon_->height);
     const float x0 = (kScreenWidth - w) / 2, y0 = 170;
-    q.corners[0] = {x0, y0};
-    q.corners[1] = {x0 + w, y0};
-    q.corners[2] = {x0 + w, y0 + h};
-    q.corners[3] = {x0, y0 + h};
-    q.uvs[0] = {0, 1};
-    q.uvs[1] = {1, 1};
-    q.uvs[2] = {1, 0};
-    q.uvs[3] = {0, 0};
-    out.push_back(q);
+    out.push_back(ScreenQuad(x0, y0, x0 + w, y0 + h, ribbon_, tint));
 }
 
 }  // namespace engine
