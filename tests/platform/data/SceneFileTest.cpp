@@ -182,6 +182,21 @@ TEST(SceneFile, AbsurdNumbersAndUnknownLayersAreRefusedWhereTheyStand) {
     }
 }
 
+// The same for a prefab's child placed in a scene: the error names both files.
+TEST(SceneFile, AnAbsurdScaleInAPrefabsChildIsRefusedNamingThePrefab) {
+    TestWorld w;
+    w.assets.Write("prefabs/LinkButton.json",
+                   R"({"name": "LinkButton", "children": [{"name": "ButtonCloseLinks", "transform": {"scale": 1e9}}]})");
+    w.assets.Scene("Menu", R"({"objects": [{"prefab": "Prefabs/LinkButton", "name": "ButtonCards"}]})");
+    w.Start();
+    ASSERT_TRUE(w.engine->LoadSceneNow("Menu"));
+    EXPECT_TRUE(HasError(SceneLoader::LastErrors(), "Menu.json: /ButtonCards/ButtonCloseLinks (prefab "));
+    EXPECT_TRUE(HasError(SceneLoader::LastErrors(), "LinkButton.json): transform.scale: 1000000000.0 is out of range"));
+    GameObject* close = GameObject::Find("ButtonCloseLinks");
+    ASSERT_NE(close, nullptr);
+    EXPECT_EQ(close->transform().localScale(), (Vector3{1, 1, 1}));
+}
+
 // A fade that ends in a scene that cannot be loaded (missing, or a file that does not parse)
 // says so once, gives the screen back and leaves the player in the current scene.
 TEST(SceneFile, AFadeIntoAnUnloadableSceneGivesTheScreenBack) {
