@@ -1550,7 +1550,11 @@ void drawCreature(cairo_t* cr, const CreatureDesign& d, double size) {
     double figX = tx + (x0 + w / 2) * k, figY = ty + (y0 + h * 0.55) * k;
     if (d.rarity == Rarity::Special || d.rarity == Rarity::Legendary) {
         Rgb glow = d.rarity == Rarity::Special ? kGold : hex(0xfff3b0);
-        radialGlow(cr, figX, figY, std::max(w, h) * k * 0.62, glow, d.rarity == Rarity::Special ? 0.55 : 0.4);
+        // The glow fades out inside the picture: cut at its edge it would show as a square box
+        // round the silhouette on a page.
+        const double room = std::min({figX, base - figX, figY, base - figY}) - 2;
+        radialGlow(cr, figX, figY, std::min(std::max(w, h) * k * 0.62, room), glow,
+                   d.rarity == Rarity::Special ? 0.55 : 0.4);
     }
     cairo_translate(cr, tx, ty);
     cairo_scale(cr, k, k);
