@@ -12,6 +12,7 @@
 #include "platform/core/Engine.h"
 #include "platform/data/Fields.h"
 #include "platform/physics/CircleCollider2D.h"
+#include "shared/Placement.h"
 
 using namespace engine;
 
@@ -26,21 +27,15 @@ Cannon* Cannon::Find() {
     return o ? o->GetComponent<Cannon>() : nullptr;
 }
 
-static void SetY(GameObject* o, float y) {
-    if (!o) return;
-    Vector3 p = o->transform().position();
-    o->transform().SetPosition({p.x, y, p.z});
-}
-
 void Cannon::Awake() {
     plataform = GameObject::Find("Plataform");
     posYDefault = transform().position().y;
     posYEnd = posYDefault - 3.5f;
-    SetY(gameObject(), posYEnd);
+    game::SetWorldY(gameObject(), posYEnd);
     if (plataform) {
         posYPlatDefault = plataform->transform().position().y;
         posYPlatEnd = posYPlatDefault - 3.5f;
-        SetY(plataform, posYPlatEnd);
+        game::SetWorldY(plataform, posYPlatEnd);
     }
     if (GameObject* b = GameObject::Find("Vrb")) ballMoveClass = b->GetComponent<BallMove>();
     if (GameObject* e = GameObject::Find("Explosion")) explosionClass = e->GetComponent<ExplosionCannon>();
@@ -58,12 +53,12 @@ void Cannon::FixedUpdate() {
 void Cannon::ShowCannon() {
     float y = transform().position().y;
     if (posYDefault > y + velocityArrive) {
-        SetY(gameObject(), y + velocityArrive);
-        if (plataform) SetY(plataform, plataform->transform().position().y + velocityArrive);
+        game::SetWorldY(gameObject(), y + velocityArrive);
+        if (plataform) game::SetWorldY(plataform, plataform->transform().position().y + velocityArrive);
         return;
     }
-    SetY(gameObject(), posYDefault);
-    SetY(plataform, posYPlatDefault);
+    game::SetWorldY(gameObject(), posYDefault);
+    game::SetWorldY(plataform, posYPlatDefault);
     arriveCannon = false;
     startMove = true;
 }
@@ -75,8 +70,8 @@ void Cannon::MoveCannon() {
 }
 
 void Cannon::MoveToEnd() {
-    SetY(gameObject(), transform().position().y - velocityArrive);
-    if (plataform) SetY(plataform, plataform->transform().position().y - velocityArrive);
+    game::SetWorldY(gameObject(), transform().position().y - velocityArrive);
+    if (plataform) game::SetWorldY(plataform, plataform->transform().position().y - velocityArrive);
     if (transform().position().y < posYEnd) {
         killCanon = false;
         gameObject()->SetActive(false);

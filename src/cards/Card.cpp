@@ -1,7 +1,8 @@
 #include "cards/Card.h"
 
 #include "cards/Cards.h"
-#include "cards/CardsHelpers.h"
+#include "platform/core/GameObject.h"
+#include "shared/Placement.h"
 #include "cards/NumberCards.h"
 #include "creature/Zorblin.h"
 #include "platform/core/Engine.h"
@@ -70,7 +71,7 @@ void Card::Step(Turn turn) {
 void Card::ShowFace(bool face) {
     if (spRenderer) spRenderer->sprite = face ? imageFace : imageVerse;
     if (zrb) zrb->SetActive(face);
-    cards::SetChildrenLayer(zrb, face ? "ZorblinPuzzle" : "Default");
+    game::SetChildrenLayer(zrb, face ? "ZorblinPuzzle" : "Default");
 }
 
 void Card::HalfWay(Turn turn) {
@@ -85,7 +86,7 @@ void Card::HalfWay(Turn turn) {
                 cardOpened = true;
                 if (cardsClass) cardsClass->qtdeCardsOpened += 1;
             } else {
-                cards::SetChildrenLayer(zrb, "ZorblinPuzzle");
+                game::SetChildrenLayer(zrb, "ZorblinPuzzle");
             }
             break;
     }

@@ -7,7 +7,8 @@
 #include <string>
 
 #include "cards/Card.h"
-#include "cards/CardsHelpers.h"
+#include "platform/core/GameObject.h"
+#include "shared/Placement.h"
 #include "cards/NumberCards.h"
 #include "cards/ObjectData.h"
 #include "cards/ZoomIn.h"
@@ -36,8 +37,8 @@
 #include "state/StoredValues.h"
 
 using namespace engine;
-using cards::SetChildrenLayer;
-using cards::SetLayer;
+using game::SetChildrenLayer;
+using game::SetLayer;
 
 namespace {
 

@@ -5,7 +5,8 @@
 
 #include "cards/Card.h"
 #include "cards/Cards.h"
-#include "cards/CardsHelpers.h"
+#include "platform/core/GameObject.h"
+#include "shared/Placement.h"
 #include "cards/NumberCards.h"
 #include "collection/Nomes.h"
 #include "creature/Zorblin.h"
@@ -20,7 +21,7 @@
 #include "cards/ButtonRestartCards.h"
 
 using namespace engine;
-using cards::SetChildrenLayer;
+using game::SetChildrenLayer;
 
 void Cards::FixedUpdate() {
     // Leaving by the back button: nothing breaks, wins or hides the button under its fade.

@@ -1,7 +1,9 @@
 #include "cards/EffectCard.h"
 
 #include "cards/Cards.h"
-#include "cards/CardsHelpers.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "shared/Placement.h"
 #include "platform/data/Fields.h"
 
 using namespace engine;
@@ -14,12 +16,12 @@ void EffectCard::Awake() {
 
 void EffectCard::Update() {
     if (!cardsClass) return;
-    const std::string layer = cards::LayerOf(gameObject());
+    const std::string layer = game::LayerOf(gameObject());
     if (cardsClass->showEffect) {
-        if (layer == "Default") cards::SetLayer(gameObject(), "Effect");
+        if (layer == "Default") game::SetLayer(gameObject(), "Effect");
         angleEffect -= velEffect;
         transform().SetLocalEulerAngles({0, 0, angleEffect});
     } else if (layer == "Effect") {
-        cards::SetLayer(gameObject(), "Default");
+        game::SetLayer(gameObject(), "Default");
     }
 }

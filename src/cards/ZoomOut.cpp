@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "cards/Cards.h"
-#include "cards/CardsHelpers.h"
+#include "platform/core/GameObject.h"
+#include "platform/render/SpriteRenderer.h"
+#include "shared/Placement.h"
 #include "creature/Zorblin.h"
 #include "platform/core/Engine.h"
 #include "platform/data/Fields.h"
@@ -25,7 +27,7 @@ void ZoomOut::FixedUpdate() {
     active = false;
     Cards* board = Cards::Find();
     if (board) board->showEffect = true;
-    cards::SetLayer(GameObject::Find("Nomes"), "Zorblin");
+    game::SetLayer(GameObject::Find("Nomes"), "Zorblin");
     if (gameObject()->name != "Nomes" || !board) return;
     GameObject* figure = GameObject::Find("ZorblinCardGrupo");
     auto* z = figure ? figure->GetComponent<Zorblin>() : nullptr;

@@ -32,12 +32,15 @@
 #include "platform/core/Log.h"
 #include "services/AdsController.h"
 #include "services/FirebaseController.h"
+#include "shared/Placement.h"
 #include "state/GameManager.h"
 #include "state/StoredKeys.h"
 #include "state/StoredValues.h"
 #include "state/Tuning.h"
 
 using namespace engine;
+using game::SetLocalY;
+using game::SetWorldX;
 
 namespace {
 GameObject* Named(const std::string& name) { return GameObject::Find(name); }
@@ -47,17 +50,6 @@ T* ComponentOf(GameObject* o) {
 }
 void Hide(GameObject* o) {
     if (o) o->SetActive(false);
-}
-void SetX(GameObject* o, float x) {
-    if (!o) return;
-    Vector3 p = o->transform().position();
-    o->transform().SetPosition({x, p.y, p.z});
-}
-// Heights the layout sets are local: the scene's hierarchy maps them into the view.
-void SetY(GameObject* o, float y) {
-    if (!o) return;
-    Vector3 p = o->transform().localPosition();
-    o->transform().SetLocalPosition({p.x, y, p.z});
 }
 }  // namespace
 
@@ -282,7 +274,7 @@ void BigEgg::FixedUpdate() {
 
     transform().SetEulerAngles({0, 0, angle});
     float x = ScreenCentreX() + (moveEgg ? angle / -50.0f : 0.0f);
-    SetX(gameObject(), x);
+    SetWorldX(gameObject(), x);
 
     if (effect) {
         auto* r = effect->GetComponent<SpriteRenderer>();
@@ -327,24 +319,24 @@ void BigEgg::UpdateFactorY() { factorY = transform().localPosition().y == 0 ? 0.
 void BigEgg::DimensionaTela() {
     GameObject* egg04 = eggs[3];
     if (egg04 && egg04->transform().localPosition().y != 1.281f) {
-        SetY(eggs[3], 1.281f), SetY(eggs[4], 1.281f);
-        SetY(eggs[5], -0.828f), SetY(eggs[6], -0.828f);
-        SetY(eggs[7], -2.937f), SetY(eggs[8], -2.937f), SetY(eggs[9], -2.937f);
-        SetY(gameObject(), PanelVisible() ? 0.0f : 0.34f);
+        SetLocalY(eggs[3], 1.281f), SetLocalY(eggs[4], 1.281f);
+        SetLocalY(eggs[5], -0.828f), SetLocalY(eggs[6], -0.828f);
+        SetLocalY(eggs[7], -2.937f), SetLocalY(eggs[8], -2.937f), SetLocalY(eggs[9], -2.937f);
+        SetLocalY(gameObject(), PanelVisible() ? 0.0f : 0.34f);
         posYZorblin = transform().position().y;
-        SetY(zorblinGrupo, posYZorblin);
+        SetLocalY(zorblinGrupo, posYZorblin);
         posYNomeZorblin = -2.1f;
-        SetY(nomeZorblin, posYNomeZorblin);
+        SetLocalY(nomeZorblin, posYNomeZorblin);
         for (GameObject* figure : GameObject::FindGameObjectsWithTag("ZorblinSmallParte")) {
             float y = figure->transform().localPosition().y;
-            if (y == 1.06f && eggs[3]) SetY(figure, eggs[3]->transform().localPosition().y);
-            else if (y == -1.27f && eggs[5]) SetY(figure, eggs[5]->transform().localPosition().y);
-            else if (y == -3.6f && eggs[7]) SetY(figure, eggs[7]->transform().localPosition().y);
+            if (y == 1.06f && eggs[3]) SetLocalY(figure, eggs[3]->transform().localPosition().y);
+            else if (y == -1.27f && eggs[5]) SetLocalY(figure, eggs[5]->transform().localPosition().y);
+            else if (y == -3.6f && eggs[7]) SetLocalY(figure, eggs[7]->transform().localPosition().y);
         }
-        SetY(progressBar, -7.938f);
+        SetLocalY(progressBar, -7.938f);
         if (numberClicksEgg) numberClicksEgg->transform().SetLocalPosition({0, 3.2f, 0});
     } else if (transform().localPosition().y == 0 && !PanelVisible()) {
-        SetY(gameObject(), 0.34f);
+        SetLocalY(gameObject(), 0.34f);
     }
     UpdateFactorY();
 }

@@ -5,14 +5,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Random.h"
 #include "platform/render/SpriteRenderer.h"
+#include "shared/Placement.h"
 
 using namespace engine;
-
-namespace {
-void SetLayer(GameObject* o, const char* layer) {
-    if (auto* r = o ? o->GetComponent<SpriteRenderer>() : nullptr) r->sortingLayerName = layer;
-}
-}  // namespace
+using game::SetLayer;
 
 void BigEgg::EnablePanelRoleta(bool enable) {
     if (panelRoleta && panelRoleta->activeSelf() != enable) panelRoleta->SetActive(enable);

@@ -25,26 +25,17 @@
 #include "roulette/WarningMinigame.h"
 #include "services/AdsController.h"
 #include "services/FirebaseController.h"
+#include "shared/Placement.h"
 #include "state/GameManager.h"
 #include "state/StoredKeys.h"
 #include "state/StoredValues.h"
 
 using namespace engine;
+using game::SetLayer;
+using game::SetWorldX;
+using game::SetWorldY;
 
 namespace {
-void SetLayer(GameObject* o, const std::string& layer) {
-    if (auto* r = o ? o->GetComponent<SpriteRenderer>() : nullptr) r->sortingLayerName = layer;
-}
-void SetX(GameObject* o, float x) {
-    if (!o) return;
-    Vector3 p = o->transform().position();
-    o->transform().SetPosition({x, p.y, p.z});
-}
-void SetY(GameObject* o, float y) {
-    if (!o) return;
-    Vector3 p = o->transform().position();
-    o->transform().SetPosition({p.x, y, p.z});
-}
 void Show(GameObject* o, bool on) {
     if (o && o->activeSelf() != on) o->SetActive(on);
 }
@@ -144,7 +135,7 @@ void BigEgg::ShowPanelStage(bool show, bool backing) {
         DisableCollider(false);
         Show(progressBar, true);
     }
-    for (GameObject* o : {panel, GameObject::Find("Stage"), GameObject::Find("Cleared")}) SetX(o, x);
+    for (GameObject* o : {panel, GameObject::Find("Stage"), GameObject::Find("Cleared")}) SetWorldX(o, x);
     SetLayer(gameObject(), "LabelsStage");
     if (backing) numeroFase = stored::Level(keys::NumeroFase) - 1;
     if (show) {
@@ -155,14 +146,14 @@ void BigEgg::ShowPanelStage(bool show, bool backing) {
         // From 10000 on the stage shows as 9999 and the digits keep their places.
         if (numeroFase < 10000) PosicionaContadorClicks(numeroFase);
         else numeroFase = 9999, PosicionaContadorClicks(numeroFase, false);
-        SetX(circleClickEgg, -500);
+        SetWorldX(circleClickEgg, -500);
     } else {
         OcultaStageNumbers();
         hud(true);
         CalcNumEggIntersticial();
         if (itemBreaker) Show(itemBreaker, true);
         if (itemBreakerClass) itemBreakerClass->SetLayerDefault();
-        SetX(circleClickEgg, c);
+        SetWorldX(circleClickEgg, c);
         ChooseAllZorblins();
         ChooseEggOpen();
         hourStartScreen = Time::time();
@@ -170,13 +161,13 @@ void BigEgg::ShowPanelStage(bool show, bool backing) {
         if (numeroFase >= 11 && last != 1 && last != 5)
             if (FirebaseController* fire = FirebaseController::instance) fire->StartCoroutine(fire->SetFirebaseEvents());
     }
-    SetX(buttonPlay, x);
+    SetWorldX(buttonPlay, x);
     if (buttonVote) {
         Show(buttonVote, numeroFase >= qtdeFasesVote);
-        SetX(buttonVote, x);
+        SetWorldX(buttonVote, x);
     }
-    SetX(buttonAlmanix, x);
-    SetX(buttonTrophies, x);
+    SetWorldX(buttonAlmanix, x);
+    SetWorldX(buttonTrophies, x);
     if (!show) {
         SetLayer(gameObject(), "Egg");
         return;
@@ -202,7 +193,7 @@ void BigEgg::ShowPanelStage(bool show, bool backing) {
     } else if (itemBreaker) {
         Show(itemBreaker, false);
     }
-    SetY(gameObject(), 0);
+    SetWorldY(gameObject(), 0);
 }
 
 void BigEgg::PlayClick() {
@@ -211,14 +202,14 @@ void BigEgg::PlayClick() {
     ShowPanelStage(false, false);
     RefreshLevelCounter();
     EnableSmallEggs();
-    if (gameLevels && eggs[0]) SetX(gameLevels, eggs[0]->transform().position().x + 0.51f);
+    if (gameLevels && eggs[0]) SetWorldX(gameLevels, eggs[0]->transform().position().x + 0.51f);
     DefineLayoutFaseGolden();
     if (buttonPlay) {
         auto sounds = buttonPlay->GetComponents<AudioSource>();
         std::size_t which = faseGolden ? 1 : 0;
         if (which < sounds.size()) sounds[which]->Play();
     }
-    SetX(gameObject(), ScreenCentreX());
+    SetWorldX(gameObject(), ScreenCentreX());
     SetLayer(zorblinGrupo, "Default");
     loadedStageData = false;
     ChooseMinigame();
@@ -301,11 +292,11 @@ void BigEgg::UpdateTimePlaying() {
 }
 
 void BigEgg::ReposicionaTudo() {
-    for (int i = 0; i < 10; ++i) SetX(eggs[i], posEggIni[i]);
-    SetX(gameObject(), 0);
-    SetX(zorblinGrupo, 0);
-    SetX(nomeZorblin, 0);
-    for (int i = 0; i < 6; ++i) SetX(stars[i], posStarIni[i]);
+    for (int i = 0; i < 10; ++i) SetWorldX(eggs[i], posEggIni[i]);
+    SetWorldX(gameObject(), 0);
+    SetWorldX(zorblinGrupo, 0);
+    SetWorldX(nomeZorblin, 0);
+    for (int i = 0; i < 6; ++i) SetWorldX(stars[i], posStarIni[i]);
 }
 
 void BigEgg::OcultaStageNumbers() {

@@ -25,9 +25,11 @@
 #include "platform/physics/CircleCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/Prefs.h"
+#include "shared/Placement.h"
 #include "state/StoredKeys.h"
 
 using namespace engine;
+using game::SetLayer;
 
 namespace {
 // Rarity letters of stage 1's eggs, "Egg01" ... "Egg10".
@@ -41,9 +43,6 @@ namespace {
 std::string LayerOf(GameObject* o) {
     auto* r = o ? o->GetComponent<SpriteRenderer>() : nullptr;
     return r ? r->sortingLayerName : "";
-}
-void SetLayer(GameObject* o, const std::string& layer) {
-    if (auto* r = o ? o->GetComponent<SpriteRenderer>() : nullptr) r->sortingLayerName = layer;
 }
 void SetLayerTree(GameObject* o, const std::string& layer) {
     if (!o) return;

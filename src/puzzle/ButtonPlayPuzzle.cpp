@@ -12,18 +12,16 @@
 #include "platform/render/SpriteRenderer.h"
 #include "platform/store/Prefs.h"
 #include "puzzle/Puzzle.h"
+#include "shared/Placement.h"
 #include "state/RememberedTargets.h"
 #include "state/StoredKeys.h"
 
 using namespace engine;
+using game::SetLayer;
 
 namespace {
 
 constexpr float kDimmed = 70.0f / 255.0f;
-
-void SetLayer(GameObject* o, const char* layer) {
-    if (auto* r = o ? o->GetComponent<SpriteRenderer>() : nullptr) r->sortingLayerName = layer;
-}
 
 }  // namespace
 

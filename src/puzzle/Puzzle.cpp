@@ -16,24 +16,17 @@
 #include "puzzle/ButtonPlayPuzzle.h"
 #include "puzzle/ZorblinPuzzle.h"
 #include "services/AdsController.h"
+#include "shared/Placement.h"
 #include "state/GameManager.h"
 #include "state/RememberedTargets.h"
 #include "state/StoredKeys.h"
 #include "state/StoredValues.h"
 
 using namespace engine;
+using game::SetLayer;
+using game::SetWorldY;
 
 namespace {
-
-void SetLayer(GameObject* o, const char* layer) {
-    if (auto* r = o ? o->GetComponent<SpriteRenderer>() : nullptr) r->sortingLayerName = layer;
-}
-
-void SetY(GameObject* o, float y) {
-    if (!o) return;
-    Vector3 p = o->transform().position();
-    o->transform().SetPosition({p.x, y, p.z});
-}
 
 std::string Digits2(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
 
@@ -288,7 +281,7 @@ void Puzzle::SaveListLastZrbs() {
 void Puzzle::AdjustPositionColliders() {
     if (GameObject* restart = GameObject::Find("ButtonRestartPuzzle"))
         if (auto* box = restart->GetComponent<BoxCollider2D>()) box->offset = {box->offset.x, 8};
-    SetY(buttonPlayPuzzle, originalYButtonPlay);
+    SetWorldY(buttonPlayPuzzle, originalYButtonPlay);
 }
 
 void Puzzle::StartVariables() {

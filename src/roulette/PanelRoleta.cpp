@@ -14,14 +14,13 @@
 #include "roulette/MiniGame.h"
 #include "roulette/Roleta.h"
 #include "roulette/ZorblinRoleta.h"
+#include "shared/Placement.h"
 #include "state/StoredKeys.h"
 
 using namespace engine;
+using game::SetLayer;
 
 namespace {
-void SetLayer(GameObject* o, const char* layer) {
-    if (auto* r = o ? o->GetComponent<SpriteRenderer>() : nullptr) r->sortingLayerName = layer;
-}
 void SetLayerWithChildren(GameObject* o, const char* layer) {
     if (!o) return;
     SetLayer(o, layer);

@@ -14,15 +14,11 @@
 #include "roulette/ButtonPlayRoleta.h"
 #include "roulette/PanelRoleta.h"
 #include "roulette/ZorblinRoleta.h"
+#include "shared/Placement.h"
 #include "state/StoredKeys.h"
 
 using namespace engine;
-
-namespace {
-void SetLayer(GameObject* o, const char* layer) {
-    if (auto* r = o ? o->GetComponent<SpriteRenderer>() : nullptr) r->sortingLayerName = layer;
-}
-}  // namespace
+using game::SetLayer;
 
 void Roleta::Bind(Fields& f) {
     f.Field("fatorAceleracao", fatorAceleracao);
