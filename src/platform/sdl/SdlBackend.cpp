@@ -257,7 +257,7 @@ int RunWindow(Engine& engine, const LaunchOptions& options, const std::string& d
     SDL_SetWindowMinimumSize(window, 180, 320);
     // The window keeps its pictures as textures: decoded pixels wait in the cache only until
     // they become one, or for a picture decoded ahead.
-    PictureCache::Shared().SetBudget(SdlRenderer::PictureBudget() / 4);
+    PictureCache::Shared().SetBudget(SdlRenderer::PictureBudget() / 2);
     Resources::SetPictureHint([](std::vector<std::string> files) { PictureCache::Shared().DecodeAhead(std::move(files)); });
     SDL_RenderSetLogicalSize(renderer, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight));
     SDL_DisplayMode mode{};
