@@ -179,7 +179,7 @@ std::string SessionScript(const Session& s, bool first) {
     if (first) o << "set-key string GDPR 0\n";
     engine::Rng rng(s.seed);
     for (int m = 0; m < s.minutes; ++m) {
-        for (int i = 0; i < 60 / kStepSeconds; ++i) o << "bot " << kStepSeconds << " " << rng.Next() % 1000000007u << "\n";
+        for (int i = 0; i < 60 / kStepSeconds; ++i) o << "bot " << kStepSeconds << " " << rng.Next() % 1000000007u << " study\n";
         for (const auto& k : SampledKeys()) o << "print-key " << k << "\n";
         for (int n = 1; n <= ZorblinCatalog::kLastNumber; ++n) o << "print-key " << n << "\n";
         o << "print-ads\n";

@@ -176,21 +176,27 @@ struct Bot {
 }  // namespace
 
 void AddBotScriptCommand(PlaytestScript& script, BotHooks hooks) {
+    // A study reads the stored keys itself: the soak's ledger and store checks, which read the
+    // whole store again and again, would only slow it down.
+    BotHooks study = hooks;
+    study.progress = nullptr;
+    study.check = nullptr;
     script.AddCommand(
-        "bot", 2, 2,
+        "bot", 2, 3,
         [](const Args& a) -> std::string {
             double seconds = 0;
             long seed = 0;
             if (!PlaytestScript::ParseNumber(a[0], seconds) || seconds < 0) return "not a number of seconds: " + a[0];
             if (!PlaytestScript::ParseInt(a[1], seed)) return "not a seed: " + a[1];
+            if (a.size() == 3 && a[2] != "study") return "expected \"study\" or nothing after the seed, found " + a[2];
             return "";
         },
-        [&script, hooks](const Args& a) -> Result {
+        [&script, hooks, study](const Args& a) -> Result {
             double seconds = 0;
             long seed = 0;
             PlaytestScript::ParseNumber(a[0], seconds);
             PlaytestScript::ParseInt(a[1], seed);
-            Bot bot(script, hooks, static_cast<std::uint64_t>(seed));
+            Bot bot(script, a.size() == 3 ? study : hooks, static_cast<std::uint64_t>(seed));
             const double end = script.engine().LoopTime() + seconds;
             bot.quietSince = script.engine().LoopTime();
             bot.Observe();

@@ -10,7 +10,8 @@
 //   bot-break WHAT                            a check of the hook failed (the command fails)
 //   bot-done actions=N taps=N ads=N
 // After a missing scene or a stall the bot loads the first scene again, as a player would
-// restart the game.
+// restart the game. "bot SECONDS SEED study" plays the same without the progress lines and the
+// store checks (a balance study reads the stored keys itself).
 #include <functional>
 #include <string>
 #include <vector>
