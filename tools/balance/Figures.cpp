@@ -89,16 +89,26 @@ json Spread(std::vector<double> v) {
     return j;
 }
 
-// Bins of equal width over the values, at most about thirty: [[from, count], ...].
+// Bins of equal width over the values: whole numbers in bins of whole widths (at most about
+// thirty), other figures in twenty bins: [[from, count], ...].
 json Histogram(std::vector<double> v) {
     json out = json::array();
     if (v.empty()) return out;
     std::sort(v.begin(), v.end());
-    const double lo = std::floor(v.front()), hi = std::floor(v.back());
-    const double width = std::max(1.0, std::ceil((hi - lo + 1) / 30.0));
-    std::map<long, long> bins;
-    for (double x : v) ++bins[static_cast<long>(std::floor((x - lo) / width))];
-    for (long b = 0; b <= static_cast<long>((hi - lo) / width); ++b) out.push_back({Fixed(lo + b * width), bins.count(b) ? bins[b] : 0});
+    bool whole = true;
+    for (double x : v) whole = whole && x == std::floor(x);
+    double lo = v.front(), width = 1;
+    long bins = 1;
+    if (whole) {
+        width = std::max(1.0, std::ceil((v.back() - lo + 1) / 30.0));
+        bins = static_cast<long>((v.back() - lo) / width) + 1;
+    } else if (v.back() > lo) {
+        bins = 20;
+        width = (v.back() - lo) / 20.0;
+    }
+    std::vector<long> count(static_cast<std::size_t>(bins), 0);
+    for (double x : v) ++count[static_cast<std::size_t>(std::min(bins - 1, static_cast<long>(std::floor((x - lo) / width))))];
+    for (long b = 0; b < bins; ++b) out.push_back({Fixed(lo + static_cast<double>(b) * width), count[static_cast<std::size_t>(b)]});
     return out;
 }
 

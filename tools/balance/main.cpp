@@ -238,6 +238,9 @@ int main(int argc, char** argv) {
     }
     std::vector<std::string> sides{"a"};
     if (!o.compare.empty()) sides.push_back("b");
+    // A whole study starts from nothing, so that no record of an earlier one is gathered.
+    if (o.player < 0 && !o.gather && o.runsList.empty())
+        for (const auto& side : sides) fs::remove_all(SideDir(o, side), ec);
     for (const auto& side : sides) fs::create_directories(SideDir(o, side) + "/players", ec);
 
     if (!o.runsList.empty()) {
