@@ -25,6 +25,7 @@
 #include "platform/store/KeyStore.h"
 #include "state/GameComponents.h"
 #include "support/TempAssets.h"
+#include "support/Taps.h"
 
 struct BattleWorld {
     TempAssets assets;
@@ -95,13 +96,7 @@ struct BattleWorld {
     }
     // A finger's press and release on the object's collider; it lands in the next frame.
     void Tap(const std::string& n) {
-        engine::GameObject* o = Object(n);
-        ASSERT_NE(o, nullptr);
-        auto* c = o->GetComponent<engine::Collider2D>();
-        ASSERT_NE(c, nullptr) << n;
-        engine::Vector2 p = engine::WorldToScreen(c->Shape().center);
-        e->Input().QueuePress(p);
-        e->Input().QueueRelease(p);
+        ASSERT_TRUE(test::QueueTap(*e, Object(n), n));
         Steps(1);
     }
     bool Lit(const std::string& n) {

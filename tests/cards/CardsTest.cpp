@@ -27,6 +27,7 @@
 #include "state/GameComponents.h"
 #include "state/GameManager.h"
 #include "state/StoredKeys.h"
+#include "support/Taps.h"
 
 using namespace engine;
 using ZorblinCatalog::Level;
@@ -67,17 +68,10 @@ struct CardBoard : ::testing::Test {
     }
     template <class F>
     bool Until(F done, int limit = 60 * 30) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
+        return test::RunUntil(done, limit, [this] { Frames(1); });
     }
     void Tap(GameObject* o) {
-        ASSERT_NE(o, nullptr);
-        Vector2 p = WorldToScreen(o->GetComponent<Collider2D>()->Shape().center);
-        e->Input().QueuePress(p);
-        e->Input().QueueRelease(p);
+        ASSERT_TRUE(test::QueueTap(*e, o));
         Frames(1);
     }
     Card* FirstClosed(Cards* b, bool premium, const Card* except = nullptr) {

@@ -21,6 +21,7 @@
 #include "state/GameComponents.h"
 #include "state/GameManager.h"
 #include "state/StoredKeys.h"
+#include "support/Taps.h"
 
 struct BookWorld : ::testing::Test {
     void SetUp() override {
@@ -77,12 +78,7 @@ struct BookWorld : ::testing::Test {
     }
     // A press and release on the object's collider; the tap lands in the next frame.
     void Tap(engine::GameObject* o) {
-        ASSERT_NE(o, nullptr);
-        auto* c = o->GetComponent<engine::Collider2D>();
-        ASSERT_NE(c, nullptr) << o->name;
-        engine::Vector2 p = engine::WorldToScreen(c->Shape().center);
-        e->Input().QueuePress(p);
-        e->Input().QueueRelease(p);
+        ASSERT_TRUE(test::QueueTap(*e, o));
         Steps(1);
     }
     void Tap(const std::string& name) { Tap(Object(name)); }

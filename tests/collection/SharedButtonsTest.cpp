@@ -16,6 +16,7 @@
 #include "platform/render/SpriteRenderer.h"
 #include "state/GameManager.h"
 #include "support/StageWorld.h"
+#include "support/Taps.h"
 
 using namespace engine;
 
@@ -57,12 +58,7 @@ struct SharedButtons : ::testing::Test {
         GameObject* o = GameObject::Find(name);
         return o ? o->GetComponent<ExitProbe>() : nullptr;
     }
-    void Tap(const std::string& name) {
-        auto* c = w.Object(name)->GetComponent<Collider2D>();
-        Vector2 p = WorldToScreen(c->Shape().center);
-        w.e->Input().QueuePress(p);
-        w.e->Input().QueueRelease(p);
-    }
+    void Tap(const std::string& name) { ASSERT_TRUE(test::QueueTap(*w.e, w.Object(name), name)); }
     StageWorld w;
 };
 

@@ -21,6 +21,7 @@
 #include "state/GameComponents.h"
 #include "state/StoredKeys.h"
 #include "support/StageWorld.h"
+#include "support/Taps.h"
 
 struct ToolsWorld : StageWorld {
     BigEgg* egg = nullptr;
@@ -57,12 +58,7 @@ struct ToolsWorld : StageWorld {
     // A press and release on the object's collider, as a player's finger; the tap lands in the
     // next frame.
     void Tap(engine::GameObject* o) {
-        ASSERT_NE(o, nullptr);
-        auto* c = o->GetComponent<engine::Collider2D>();
-        ASSERT_NE(c, nullptr) << o->name;
-        engine::Vector2 p = engine::WorldToScreen(c->Shape().center);
-        e->Input().QueuePress(p);
-        e->Input().QueueRelease(p);
+        ASSERT_TRUE(test::QueueTap(*e, o));
         Steps(1);
     }
     void Tap(const std::string& name) { Tap(Object(name)); }

@@ -20,6 +20,7 @@
 #include "state/GameManager.h"
 #include "state/StoredKeys.h"
 #include "support/TempAssets.h"
+#include "support/Taps.h"
 
 #include <nlohmann/json.hpp>
 
@@ -55,11 +56,7 @@ struct MenuTest : ::testing::Test {
         for (int i = 0; i < n; ++i) e->Frame(1.0 / 60);
     }
     void Tap(const std::string& name) {
-        GameObject* o = GameObject::Find(name);
-        ASSERT_NE(o, nullptr) << name;
-        Vector2 p = WorldToScreen(o->GetComponent<Collider2D>()->Shape().center);
-        e->Input().QueuePress(p);
-        e->Input().QueueRelease(p);
+        ASSERT_TRUE(test::QueueTap(*e, GameObject::Find(name), name));
         Frames(1);
     }
     AudioSource* Music() { return GameObject::Find("Background")->GetComponent<AudioSource>(); }

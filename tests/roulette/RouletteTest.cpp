@@ -23,6 +23,7 @@
 #include "roulette/WarningMinigame.h"
 #include "state/GameComponents.h"
 #include "state/StoredKeys.h"
+#include "support/Taps.h"
 
 using namespace engine;
 
@@ -49,11 +50,7 @@ struct Roulette : ::testing::Test {
     // Runs frames until the condition holds; false when it never did within the limit.
     template <class F>
     bool Until(F done, int limit = 60 * 60) {
-        for (int i = 0; i < limit; ++i) {
-            if (done()) return true;
-            Frames(1);
-        }
-        return done();
+        return test::RunUntil(done, limit, [this] { Frames(1); });
     }
     template <class T>
     T* Get(const std::string& name) {

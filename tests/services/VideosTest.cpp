@@ -30,6 +30,7 @@
 #include "state/GameManager.h"
 #include "state/StoredKeys.h"
 #include "support/TempAssets.h"
+#include "support/Taps.h"
 
 using namespace engine;
 
@@ -87,11 +88,7 @@ struct VideosScene : ::testing::Test {
         return o ? o->GetComponent<T>() : nullptr;
     }
     void Tap(const std::string& name) {
-        GameObject* o = GameObject::Find(name);
-        ASSERT_NE(o, nullptr) << name;
-        Vector2 p = WorldToScreen(o->GetComponent<Collider2D>()->Shape().center);
-        e->Input().QueuePress(p);
-        e->Input().QueueRelease(p);
+        ASSERT_TRUE(test::QueueTap(*e, GameObject::Find(name), name));
         Frames(1);
     }
     float ButtonAlpha() { return Get<SpriteRenderer>("ButtonPlay")->color.a; }
