@@ -42,8 +42,18 @@ void Physics2D::Step(float dt) {
 
 void Physics2D::Contacts() {
     SortLive();
-    BinTriggers();
-    FindPairs();
+    now_.clear();
+    entered_.clear();
+    // A scene's few colliders are quicker swept along x than binned; a crowd needs the grid.
+    if (live_.size() <= kSweepAtMost) {
+        SweepPairs();
+    } else {
+        BinTriggers();
+        FindPairs();
+    }
+    std::sort(now_.begin(), now_.end());
+    // The events go in the order of the sweep: by the earlier member, then the later.
+    std::sort(entered_.begin(), entered_.end());
     EndedPairs();
     touching_.swap(now_);
 
@@ -167,8 +177,6 @@ void Physics2D::FindPairs() {
     // Only pairs with a trigger count. Every collider looks at the triggers in the cells it
     // covers; a pair sharing several cells is taken in the lowest of them, and a pair of two
     // triggers only by its earlier member.
-    now_.clear();
-    entered_.clear();
     if (triggers_.empty()) return;
     for (std::uint32_t i = 0; i < live_.size(); ++i) {
         const CellRange& r = ranges_[i];
@@ -187,9 +195,25 @@ void Physics2D::FindPairs() {
             }
         }
     }
-    std::sort(now_.begin(), now_.end());
-    // The events go in the order of the sweep: by the earlier member, then the later.
-    std::sort(entered_.begin(), entered_.end());
+}
+
+void Physics2D::SweepPairs() {
+    // Only pairs with a trigger count: a trigger looks at everything after it along x, any
+    // other collider only at the triggers after it. Each pair is met once, by its first member.
+    triggers_.clear();
+    for (std::uint32_t i = 0; i < live_.size(); ++i)
+        if (live_[i].trigger) triggers_.push_back(i);
+    std::size_t nextTrigger = 0;
+    for (std::uint32_t i = 0; i < live_.size(); ++i) {
+        const float maxX = live_[i].shape.max.x;
+        while (nextTrigger < triggers_.size() && triggers_[nextTrigger] <= i) ++nextTrigger;
+        if (live_[i].trigger) {
+            for (std::uint32_t j = i + 1; j < live_.size() && live_[j].shape.min.x < maxX; ++j) TestPair(i, j);
+        } else {
+            for (std::size_t k = nextTrigger; k < triggers_.size() && live_[triggers_[k]].shape.min.x < maxX; ++k)
+                TestPair(i, triggers_[k]);
+        }
+    }
 }
 
 void Physics2D::EndedPairs() {

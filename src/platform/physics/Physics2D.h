@@ -2,8 +2,9 @@
 // The physics step after every fixed step: bodies move, then every pair of colliders that
 // begins to overlap, one of them a trigger, raises OnTriggerEnter2D on both objects (and
 // OnTriggerExit2D when it ends). The colliders are kept sorted along x, which fixes the order
-// of the events; their pairs are found through a grid of the triggers' bounds, so a step costs
-// in line with the colliders however many there are. A running scene's step allocates nothing.
+// of the events; a scene's few colliders are swept along x, and a crowd's pairs are found
+// through a grid of the triggers' bounds, so a step costs in line with the colliders however
+// many there are. A running scene's step allocates nothing.
 #include <cstdint>
 #include <vector>
 
@@ -40,6 +41,8 @@ private:
     void SortLive();
     void BinTriggers();
     void FindPairs();
+    void SweepPairs();
+    static constexpr std::size_t kSweepAtMost = 64;  // live colliders
     void EndedPairs();
     CellRange CellsOf(const WorldShape& s) const;
     void TestPair(std::uint32_t lo, std::uint32_t hi);
