@@ -132,26 +132,18 @@ void AddBattleScriptCommands(PlaytestScript& script) {
             bool known = false;
             for (const char* s : kStates) known = known || a[0] == s;
             if (!known) return "unknown battle state " + a[0];
-            double v = 0;
-            if (a.size() > 1 && !(PlaytestScript::ParseNumber(a[1], v) && v >= 0)) return "not a number of seconds: " + a[1];
-            return "";
+            return PlaytestScript::CheckSeconds(a, 1);
         },
         [&script](const Args& a) -> Result {
-            double seconds = 60;
-            if (a.size() > 1) PlaytestScript::ParseNumber(a[1], seconds);
             Result r;
-            RunUntil(script, a[0], seconds, r);
+            RunUntil(script, a[0], PlaytestScript::SecondsAt(a, 1, 60), r);
             return r;
         });
     script.AddCommand(
         "shoot-boss", 0, 1,
-        [](const Args& a) -> std::string {
-            double v = 0;
-            return a.empty() || (PlaytestScript::ParseNumber(a[0], v) && v >= 0) ? "" : "not a number of seconds: " + a[0];
-        },
+        [](const Args& a) { return PlaytestScript::CheckSeconds(a, 0); },
         [&script](const Args& a) -> Result {
-            double seconds = 60;
-            if (!a.empty()) PlaytestScript::ParseNumber(a[0], seconds);
+            const double seconds = PlaytestScript::SecondsAt(a, 0, 60);
             auto over = [] {
                 View v;
                 return !v.boss || v.boss->died;

@@ -98,15 +98,12 @@ void AddCardScriptCommands(PlaytestScript& script) {
     script.AddCommand(
         "play-cards", 1, 2,
         [](const Args& a) -> std::string {
-            double v = 0;
             if (a[0] != "win" && a[0] != "lose") return "play-cards takes win or lose, not " + a[0];
-            return a.size() < 2 || (PlaytestScript::ParseNumber(a[1], v) && v >= 0) ? "" : "not a number of seconds: " + a[1];
+            return PlaytestScript::CheckSeconds(a, 1);
         },
         [&script](const Args& a) -> Result {
             const bool win = a[0] == "win";
-            double seconds = 120;
-            if (a.size() > 1) PlaytestScript::ParseNumber(a[1], seconds);
-            const long limit = script.FramesFor(seconds);
+            const long limit = script.FramesFor(PlaytestScript::SecondsAt(a, 1, 120));
             for (long f = 0;; ++f) {
                 Cards* b = Cards::Find();
                 if (!b) return Fail("no card board in this scene");
@@ -130,14 +127,9 @@ void AddCardScriptCommands(PlaytestScript& script) {
         });
     script.AddCommand(
         "wait-card-tap", 0, 1,
-        [](const Args& a) -> std::string {
-            double v = 0;
-            return a.empty() || (PlaytestScript::ParseNumber(a[0], v) && v >= 0) ? "" : "not a number of seconds: " + a[0];
-        },
+        [](const Args& a) { return PlaytestScript::CheckSeconds(a, 0); },
         [&script](const Args& a) -> Result {
-            double seconds = 60;
-            if (!a.empty()) PlaytestScript::ParseNumber(a[0], seconds);
-            const long limit = script.FramesFor(seconds);
+            const long limit = script.FramesFor(PlaytestScript::SecondsAt(a, 0, 60));
             for (long f = 0;; ++f) {
                 Cards* b = Cards::Find();
                 if (b && b->playing && b->canClick) return {};

@@ -39,11 +39,7 @@ std::string CheckParts(const Args& a) {
 
 std::string CheckState(const Args& a) {
     if (a[0] != "whole" && a[0] != "scrambled") return "expected whole or scrambled, not " + a[0];
-    if (a.size() > 1) {
-        double v = 0;
-        if (!PlaytestScript::ParseNumber(a[1], v) || v < 0) return "not a number of seconds: " + a[1];
-    }
-    return "";
+    return PlaytestScript::CheckSeconds(a, 1);
 }
 
 }  // namespace
@@ -68,9 +64,7 @@ void AddPuzzleScriptCommands(PlaytestScript& script) {
     });
     script.AddCommand("wait-puzzle", 1, 2, CheckState, [&script](const Args& a) -> Result {
         bool whole = a[0] == "whole";
-        double seconds = 60;
-        if (a.size() > 1) PlaytestScript::ParseNumber(a[1], seconds);
-        long limit = script.FramesFor(seconds);
+        long limit = script.FramesFor(PlaytestScript::SecondsAt(a, 1, 60));
         for (long f = 0;; ++f) {
             Puzzle* p = LivePuzzle(script);
             if (p && p->imageComplete == whole) return {};

@@ -77,16 +77,22 @@ std::string PrintKey(KeyStore& store, const std::string& key) {
 constexpr double kMaxWaitSeconds = 3600;
 constexpr long kMaxFrames = 3600L * 240;
 
-std::string CheckSeconds(const Args& a, std::size_t from) {
+}  // namespace
+
+std::string PlaytestScript::CheckSeconds(const Args& a, std::size_t from) {
     for (std::size_t i = from; i < a.size(); ++i) {
         double v = 0;
-        if (!PlaytestScript::ParseNumber(a[i], v) || v < 0) return "not a number of seconds: " + a[i];
+        if (!ParseNumber(a[i], v) || v < 0) return "not a number of seconds: " + a[i];
         if (v > kMaxWaitSeconds) return "more than " + Num(kMaxWaitSeconds) + " s, the longest a script may wait: " + a[i];
     }
     return "";
 }
 
-}  // namespace
+double PlaytestScript::SecondsAt(const Args& a, std::size_t i, double def) {
+    double v = def;
+    if (i < a.size()) ParseNumber(a[i], v);
+    return v;
+}
 
 PlaytestScript::PlaytestScript(Engine& engine, int fps, std::ostream& out) : engine_(engine), fps_(fps), out_(out) {
     AddBuiltins();
@@ -270,11 +276,7 @@ GameObject* PlaytestScript::FindAny(const std::string& name) const {
 }
 
 void PlaytestScript::AddBuiltins() {
-    auto seconds = [this](const Args& a, std::size_t i, double def) {
-        double v = def;
-        if (i < a.size()) ParseNumber(a[i], v);
-        return FramesFor(v);
-    };
+    auto seconds = [this](const Args& a, std::size_t i, double def) { return FramesFor(SecondsAt(a, i, def)); };
     AddCommand("wait", 1, 1, [](const Args& a) { return CheckSeconds(a, 0); },
                [this, seconds](const Args& a) {
                    RunFrames(seconds(a, 0, 0));

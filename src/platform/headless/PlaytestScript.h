@@ -41,6 +41,11 @@ public:
     // For commands.
     void RunFrames(long count);
     long FramesFor(double seconds) const;
+    // A command's optional seconds from argument `from` on: "" when each is a number of
+    // seconds a script may wait (0 up to an hour), else what is wrong, for its Check.
+    static std::string CheckSeconds(const Args& a, std::size_t from);
+    // The seconds at a[i], or `def` when the line has no such argument.
+    static double SecondsAt(const Args& a, std::size_t i, double def);
     Engine& engine() { return engine_; }
     std::ostream& out() { return out_; }
     // A player's tap at a world point, or on an object's collider centre (which must be on
