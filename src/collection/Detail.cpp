@@ -14,6 +14,8 @@
 #include "state/GameManager.h"
 #include "state/StoredKeys.h"
 
+#include <iterator>
+
 using namespace engine;
 
 namespace {
@@ -44,7 +46,7 @@ void Detail::Awake() {
     led = GameObject::Find("Led");
     ledClass = led ? led->GetComponent<Led>() : nullptr;
     nomeZorblin = GameObject::Find("Nomes");
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < std::size(contNumbers); ++i) {
         GameObject* digit = GameObject::Find("ContNumber" + std::to_string(i + 1));
         contNumbers[i] = digit ? digit->GetComponent<StageNumbers>() : nullptr;
         if (contNumbers[i]) contNumbers[i]->numeroEscolhido = -1;
@@ -81,7 +83,8 @@ void Detail::Open() {
         if (auto* plate = nomeZorblin->GetComponent<Nomes>()) plate->ChooseName("Zorblin" + std::to_string(numZorblin));
         if (auto* r = nomeZorblin->GetComponent<SpriteRenderer>()) r->sortingLayerName = "PanelBlack";
     }
-    StageNumbers::ShowNumber(contNumbers, Prefs::GetInt(keys::QtdZorblin(numZorblin)));
+    // A count too long for the places reads as the largest they hold, never cut to its last digits.
+    StageNumbers::ShowWhole(contNumbers, Prefs::GetInt(keys::QtdZorblin(numZorblin)));
 
     t.SetPosition(centre);
     maximize = true;

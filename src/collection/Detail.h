@@ -71,7 +71,7 @@ private:
     engine::GameObject* led = nullptr;
     Led* ledClass = nullptr;
     engine::GameObject* nomeZorblin = nullptr;
-    StageNumbers* contNumbers[4] = {};
+    StageNumbers* contNumbers[5] = {};
     Almanix* almanixClass = nullptr;
     // The slot's tilt at opening, given back with its place and scale.
     float rotationOriginal = 0;

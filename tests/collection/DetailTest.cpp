@@ -44,23 +44,24 @@ TEST_F(DetailView, ASilhouetteDoesNotOpen) {
     EXPECT_EQ(store.GetInt(keys::OpenedAlmanix), 1);
 }
 
-TEST_F(DetailView, TheCounterShowsHowOftenTheCreatureWasFoundOnFourPlaces) {
+TEST_F(DetailView, TheCounterShowsHowOftenTheCreatureWasFoundOnFivePlacesNeverCut) {
     struct Case {
         int found;
-        int digits[4];  // units first; -1 blank
-    } cases[] = {{7, {7, -1, -1, -1}}, {10, {0, 1, -1, -1}}, {100, {0, 0, 1, -1}},
-                 {1234, {4, 3, 2, 1}}, {12345, {5, 4, 3, 2}}, {0, {0, -1, -1, -1}}};
+        int digits[5];  // units first; -1 blank
+    } cases[] = {{7, {7, -1, -1, -1, -1}},   {10, {0, 1, -1, -1, -1}},  {100, {0, 0, 1, -1, -1}},
+                 {1234, {4, 3, 2, 1, -1}},   {12345, {5, 4, 3, 2, 1}},  {99999, {9, 9, 9, 9, 9}},
+                 {123456, {9, 9, 9, 9, 9}},  {0, {0, -1, -1, -1, -1}}};
     for (const Case& c : cases) {
         store.SetString(keys::Zorblin(3), "true");
         store.SetInt(keys::QtdZorblin(3), c.found);
         Open();
         FadeIn();
-        for (int p = 1; p <= 4; ++p) EXPECT_EQ(Digit(p), -1);
+        for (int p = 1; p <= 5; ++p) EXPECT_EQ(Digit(p), -1);
         Tap(Slot(3));
-        for (int p = 1; p <= 4; ++p) EXPECT_EQ(Digit(p), c.digits[p - 1]) << c.found << " place " << p;
+        for (int p = 1; p <= 5; ++p) EXPECT_EQ(Digit(p), c.digits[p - 1]) << c.found << " place " << p;
         Steps(2);
         EXPECT_EQ(Renderer("ContNumber1")->SpriteName(), "Sprites/Numbers/" + std::to_string(c.digits[0]));
-        EXPECT_EQ(Renderer("ContNumber4")->sprite == nullptr, c.digits[3] == -1);
+        EXPECT_EQ(Renderer("ContNumber5")->sprite == nullptr, c.digits[4] == -1);
     }
 }
 
