@@ -200,7 +200,8 @@ json Summarize(const std::vector<json>& players, int minutes) {
             end[std::string("shown.") + kind + "PerMinute"].push_back(f[std::string("shown.") + kind].get<double>() / minutes);
         if (Key(st, "QTDBATTLEPLAYED") > 0) {
             const json& t = st.contains("TOTALTIMEBATTLE") ? st["TOTALTIMEBATTLE"] : json(0);
-            battleLength.push_back((t.is_number() ? t.get<double>() : 0.0) / static_cast<double>(Key(st, "QTDBATTLEPLAYED")));
+            // The game keeps the battle scene's time in minutes.
+            battleLength.push_back((t.is_number() ? t.get<double>() : 0.0) * 60.0 / static_cast<double>(Key(st, "QTDBATTLEPLAYED")));
         }
         if (p.contains("sceneSeconds"))
             for (const auto& [scene, secs] : p["sceneSeconds"].items()) sceneSeconds[scene].push_back(secs.get<double>());
