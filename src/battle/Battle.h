@@ -7,9 +7,9 @@
 // a skip (the skip without an interstitial), or through the back button to "Splash".
 #include <vector>
 
-#include "collection/SceneExit.h"
 #include "frontend/CueSource.h"
 #include "platform/core/Component.h"
+#include "shared/SceneExit.h"
 
 namespace engine {
 class AudioSource;

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "collection/SceneExit.h"
 #include "frontend/CueSource.h"
 #include "platform/core/Component.h"
+#include "shared/SceneExit.h"
 
 namespace engine {
 class AudioSource;

@@ -1,11 +1,11 @@
 #include "collection/ButtonBack.h"
 
-#include "collection/SceneExit.h"
 #include "frontend/FadeSteps.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/GameObject.h"
 #include "platform/render/SpriteRenderer.h"
 #include "services/AdsController.h"
+#include "shared/SceneExit.h"
 #include "state/GameManager.h"
 
 using namespace engine;

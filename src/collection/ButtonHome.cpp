@@ -1,6 +1,6 @@
 #include "collection/ButtonHome.h"
 
-#include "collection/SceneExit.h"
+#include "shared/SceneExit.h"
 
 #include "eggstage/BigEgg.h"
 #include "frontend/FadeSteps.h"

@@ -13,9 +13,9 @@
 #include <string>
 #include <vector>
 
-#include "collection/SceneExit.h"
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "shared/SceneExit.h"
 
 namespace engine {
 class SpriteRenderer;

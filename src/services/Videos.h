@@ -9,9 +9,9 @@
 // not yet collected; before the first frame a rewarded video is requested; the panel fades in,
 // the banner comes and the back button is enabled; from then on, once a second, the play button
 // is enabled only while a video is loaded (always, at a milestone the scene started with).
-#include "collection/SceneExit.h"
 #include "frontend/CueSource.h"
 #include "platform/core/Component.h"
+#include "shared/SceneExit.h"
 
 namespace engine {
 class GameObject;

@@ -8,12 +8,12 @@
 
 #include "collection/ButtonBack.h"
 #include "collection/Led.h"
-#include "collection/SceneExit.h"
 #include "platform/core/Input.h"
 #include "platform/data/ComponentRegistry.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SpriteRenderer.h"
+#include "shared/SceneExit.h"
 #include "state/GameManager.h"
 #include "support/StageWorld.h"
 #include "support/Taps.h"
