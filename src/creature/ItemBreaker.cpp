@@ -113,7 +113,7 @@ void ItemBreaker::Configure(Weapons w) {
     int power = power2;
     switch (w) {
     case Weapons::hand:
-        p = {2.47f, -1.32f, 0.2487697f, {0, 0}, {1, 5}, {0, 0, 66.5f}};
+        p = {2.27f, -1.62f, 0.2487697f, {0, 0}, {1, 5}, {0, 0, 66.5f}};
         power = power1;
         family = Family::push;
         hitSound = -1;
@@ -126,7 +126,7 @@ void ItemBreaker::Configure(Weapons w) {
     case Weapons::fistWood:
     case Weapons::fistMetal:
     case Weapons::fistGold:
-        p = {2.47f, -1.32f, 0.7f, {0, 0}, {1, 2.14f}, {180, 0, 111.5f}};
+        p = {2.17f, -1.72f, 0.7f, {0, 0}, {1, 2.14f}, {180, 0, 111.5f}};
         family = Family::push;
         hitSound = w == Weapons::fistWood ? 1 : w == Weapons::fistMetal ? 2 : 3;
         break;

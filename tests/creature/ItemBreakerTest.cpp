@@ -26,11 +26,11 @@ struct ToolCase {
 };
 
 const ToolCase kTools[] = {
-    {Weapons::hand, 1, 1, 0, -1, false, {2.47f, -1.32f}},
+    {Weapons::hand, 1, 1, 0, -1, false, {2.27f, -1.62f}},
     {Weapons::rubberHammer, 2, 2, 14, 0, false, {1.87f, 2.95f}},
-    {Weapons::fistWood, 2, 2, 0, 1, false, {2.47f, -1.32f}},
-    {Weapons::fistMetal, 2, 2, 0, 2, false, {2.47f, -1.32f}},
-    {Weapons::fistGold, 2, 2, 0, 3, false, {2.47f, -1.32f}},
+    {Weapons::fistWood, 2, 2, 0, 1, false, {2.17f, -1.72f}},
+    {Weapons::fistMetal, 2, 2, 0, 2, false, {2.17f, -1.72f}},
+    {Weapons::fistGold, 2, 2, 0, 3, false, {2.17f, -1.72f}},
     {Weapons::pickaxeWood, 2, 2, 14, 1, false, {1.392f, 2.95f}},
     {Weapons::pickaxeMetal, 2, 2, 14, 2, false, {1.392f, 2.95f}},
     {Weapons::pickaxeGold, 2, 2, 14, 2, false, {1.392f, 2.95f}},
