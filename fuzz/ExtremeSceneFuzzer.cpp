@@ -49,12 +49,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string root = fuzz::Folder() + "/assets";
     const std::string text = scene.dump();
     fuzz::WriteFile(root + "/scenes/Fuzz.json", reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
-    std::vector<std::string> roots = engine::Resources::DefaultRoots();
-    roots.insert(roots.begin(), root);
-    engine::Resources resources(roots);
-    engine::EngineOptions o;
-    o.resources = &resources;
-    engine::Engine e(o);
+    fuzz::FolderEngine world(root);
+    engine::Engine& e = world.engine;
     if (!e.LoadSceneNow("Fuzz")) return 0;
     static engine::OffscreenRenderer* renderer = new engine::OffscreenRenderer();  // kept: SDL's set-up is slow
     for (int i = 0; i < 3; ++i) {

@@ -1,5 +1,6 @@
 #pragma once
-// What the fuzzers share: a private folder per process, files written into it, a quiet log.
+// What the fuzzers share: a private folder per process, files written into it, a quiet log, and
+// an engine that reads that folder's assets before the game's own.
 #include <unistd.h>
 
 #include <cstdint>
@@ -7,8 +8,11 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
+#include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/data/Resources.h"
 
 namespace fuzz {
 
@@ -34,5 +38,24 @@ inline void WriteFile(const std::string& path, const std::uint8_t* data, std::si
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
     out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
+
+// An engine on the fuzz folder's assets (`root`) first, then the game's own asset roots.
+struct FolderEngine {
+    explicit FolderEngine(const std::string& root) : resources(RootsWith(root)), engine(OptionsFor(resources)) {}
+    engine::Resources resources;
+    engine::Engine engine;
+
+private:
+    static std::vector<std::string> RootsWith(const std::string& root) {
+        std::vector<std::string> roots = engine::Resources::DefaultRoots();
+        roots.insert(roots.begin(), root);
+        return roots;
+    }
+    static engine::EngineOptions OptionsFor(engine::Resources& r) {
+        engine::EngineOptions o;
+        o.resources = &r;
+        return o;
+    }
+};
 
 }  // namespace fuzz

@@ -15,12 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string root = fuzz::Folder() + "/assets";
     fuzz::WriteFile(root + "/scenes/Fuzz.json", data, size);
     fuzz::WriteFile(root + "/prefabs/Fuzz.json", data, size);
-    std::vector<std::string> roots = engine::Resources::DefaultRoots();
-    roots.insert(roots.begin(), root);
-    engine::Resources resources(roots);
-    engine::EngineOptions o;
-    o.resources = &resources;
-    engine::Engine e(o);
+    fuzz::FolderEngine world(root);
+    engine::Resources& resources = world.resources;
+    engine::Engine& e = world.engine;
     if (e.LoadSceneNow("Fuzz")) {
         e.Frame(1.0 / 60.0);
         engine::SceneLoader::Instantiate(e, resources.LoadPrefab("Prefabs/Fuzz"), nullptr, nullptr, nullptr);

@@ -17,12 +17,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::filesystem::remove(root + "/settings/quorvia.json");
     std::filesystem::remove(root + "/settings/sorting-layers.json");
     fuzz::WriteFile(root + (layers ? "/settings/sorting-layers.json" : "/settings/quorvia.json"), data + 1, size - 1);
-    std::vector<std::string> roots = engine::Resources::DefaultRoots();
-    roots.insert(roots.begin(), root);
-    engine::Resources resources(roots);
-    engine::EngineOptions o;
-    o.resources = &resources;
-    engine::Engine e(o);
+    fuzz::FolderEngine world(root);
+    engine::Engine& e = world.engine;
     GameManager::SetEditionSettings("quorvia");
     if (e.LoadSceneNow("Splash"))
         for (int i = 0; i < 3; ++i) e.Frame(1.0 / 60.0);
