@@ -135,17 +135,23 @@ void AnswerConsent(const std::string& window) {
     Click(window, 270, 650);  // "OK" under the answer's words
 }
 
+// Points the game at the benchmark's own display, silent; false (the benchmark skipped) without Xvfb.
+bool UseDisplay(benchmark::State& state, const VirtualDisplay& display) {
+    if (!display.Ok()) {
+        state.SkipWithError("no Xvfb");
+        return false;
+    }
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    setenv("DISPLAY", display.name.c_str(), 1);
+    return true;
+}
+
 // The menu, left alone for `seconds` after its consent question is answered and a second and
 // a half to settle.
 void BM_IdleMenuWindow(benchmark::State& state, bool before) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string products = Products(before);
     VirtualDisplay display;
-    if (!display.Ok()) {
-        state.SkipWithError("no Xvfb");
-        return;
-    }
-    setenv("DISPLAY", display.name.c_str(), 1);
+    if (!UseDisplay(state, display)) return;
     const double seconds = 6;
     double cores = 0, rate = 0, xvfbCores = 0;
     for (auto _ : state) {
@@ -178,14 +184,9 @@ void BM_IdleMenuWindow(benchmark::State& state, bool before) {
 // The book of a player who has found every creature: opened from the menu, each of its sixteen
 // pages turned to and then back to the first, half a second a page.
 void BM_BookTourWindow(benchmark::State& state, bool before) {
-    setenv("SDL_AUDIODRIVER", "dummy", 1);
     const std::string products = Products(before);
     VirtualDisplay display;
-    if (!display.Ok()) {
-        state.SkipWithError("no Xvfb");
-        return;
-    }
-    setenv("DISPLAY", display.name.c_str(), 1);
+    if (!UseDisplay(state, display)) return;
     double peakMb = 0, slowest = 0, slow = 0, turns = 0;
     for (auto _ : state) {
         const std::string dir = FreshDataDir();

@@ -29,6 +29,7 @@ void Remember(int number) {
 }
 
 void Forget() {
+    Prefs::Batch batch;  // the list goes whole: a kill never leaves part of it
     for (int slot = 1; slot <= 3; ++slot)
         if (Prefs::HasKey(keys::LastChoosedZrb(slot))) Prefs::DeleteKey(keys::LastChoosedZrb(slot));
 }

@@ -37,12 +37,12 @@ struct Case {
 };
 
 // "A/B/C": the child C of the child B of the object A.
-GameObject* FindPath(const std::string& spec) {
-    auto slash = spec.find('/');
-    GameObject* o = GameObject::Find(spec.substr(0, slash));
+GameObject* FindPath(const std::string& path) {
+    auto slash = path.find('/');
+    GameObject* o = GameObject::Find(path.substr(0, slash));
     while (o && slash != std::string::npos) {
-        const auto next = spec.find('/', slash + 1);
-        const std::string name = spec.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
+        const auto next = path.find('/', slash + 1);
+        const std::string name = path.substr(slash + 1, next == std::string::npos ? std::string::npos : next - slash - 1);
         GameObject* found = nullptr;
         for (Transform* child : o->transform().children())
             if (!found && child->gameObject()->name == name) found = child->gameObject();
